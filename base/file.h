@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zavu {
+
+using Path = std::filesystem::path;
+
+// A path as UTF-8, for logs and messages.
+std::string pathText(const Path& path);
+
+enum class ReadStatus {
+    Ok,
+    Missing,
+    Unreadable,  // It exists, so it must not be saved over as though it were empty.
+};
+
+struct FileContent {
+    ReadStatus status = ReadStatus::Missing;
+    std::string bytes;
+};
+
+FileContent readWholeFile(const Path& path);
+
+// The one way a file is saved. The bytes go to a temporary file beside the target, which then
+// takes the target's place: the target is always the old file or the new one, whole. Creates the
+// target's folder (one level) when it is missing.
+[[nodiscard]] bool replaceFile(const Path& path, std::string_view bytes);
+
+// For logs. Creates the file when it is missing; appending nothing tests whether that works.
+bool appendToFile(const Path& path, std::string_view bytes);
+
+// Tells one version of a file from another without reading it.
+struct FileStamp {
+    std::uint64_t writeTime = 0;
+    std::uint64_t size = 0;
+    std::uint64_t identity = 0;  // Two saves within one clock tick still differ in this.
+
+    bool operator==(const FileStamp&) const = default;
+};
+
+std::optional<FileStamp> fileStamp(const Path& path);
+bool fileExists(const Path& path);
+// One level; true when the folder exists afterwards.
+bool createFolder(const Path& path);
+bool deleteFileIfLarger(const Path& path, std::uint64_t limit);
+
+// A read-only view of a whole file. Empty when the file is empty or cannot be mapped.
+class MappedFile {
+public:
+    MappedFile() = default;
+    explicit MappedFile(const Path& path);
+    MappedFile(MappedFile&& other) noexcept { std::swap(m_bytes, other.m_bytes); }
+    MappedFile& operator=(MappedFile&& other) noexcept {
+        std::swap(m_bytes, other.m_bytes);
+        return *this;
+    }
+    ~MappedFile();
+
+    std::string_view bytes() const { return m_bytes; }
+
+private:
+    std::string_view m_bytes;
+};
+
+}  // namespace zavu

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/typed_input.h"
+
+// What a key means under the settings in g_config.
+namespace zavu {
+
+// The scheme types zh, ch or sh with v, so that the V mode takes Shift+V.
+bool schemeUsesV();
+char vKeyForScheme();
+bool isVKey(char key);
+inline bool startsWithVKey(std::string_view keys) {
+    return !keys.empty() && isVKey(keys.front());
+}
+
+// "zh", "ch" or "sh" when scheme B or C types it with this key, else empty.
+std::string_view zhChShInitialForKey(char key);
+// "zhi", "chi" or "shi" likewise.
+std::string_view zhChShSyllableForKey(char key);
+inline bool isZhChShKey(char key) {
+    return !zhChShInitialForKey(key).empty();
+}
+
+bool isSuffixKeyEnabled(char key);
+bool isStrokeCode(std::string_view code);
+bool isSemicolonPinyinKey();
+bool semicolonContinuesSyllable(const TypedInput& input);
+// Scheme C with the tone keys off: v, w, x and y are letters like any other.
+bool isSchemeCWithoutTones();
+
+// The fuzzy pair of z, c or s is on; false for any other letter.
+bool isFuzzyPairOn(char initial);
+// The syllable's retroflexTwin while its pair is on, else empty.
+std::string fuzzyInitialVariant(std::string_view syllable);
+
+// The beginning, in decomposed spelling, of the syllables that a key typed alone stands for: x is
+// fi, y is i and w is u; in Shuangpin also v is zh, i is ch and u is sh.
+std::string initialStringOfKey(char key, bool shuangpin);
+char initialOfKey(char key, bool shuangpin);
+
+// Candidates on a full page, 8 or 9.
+int pageLimit();
+// Whether the vertical list behind one of the two long-word settings is wanted.
+bool vpanelVisible(int setting);
+
+}  // namespace zavu

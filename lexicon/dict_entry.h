@@ -1,0 +1,97 @@
+#pragma once
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lexicon/syllable_code.h"
+
+namespace zavu {
+
+// The record number in the dictionary file. Negative values stand for "no entry".
+using EntryIndex = std::int32_t;
+inline constexpr EntryIndex kNoEntry = -1;
+
+// A word as its author gives it, before it is packed into a record.
+struct WordRecord {
+    std::vector<std::string> syllableCodes;
+    std::string text;
+    std::uint32_t frequency = 0;
+    std::string posTag;
+    std::string markers;
+    float weightPercent = 100;
+};
+
+// One record of lanwxingy.dic, read in place in the mapped file: every application that the user
+// types in then shares the same pages. Any 156 bytes are a valid entry.
+class DictEntry {
+public:
+    static constexpr int kMaxSyllables = 7;
+
+    // Nothing when a field does not fit its place.
+    static std::optional<DictEntry> pack(const WordRecord& word);
+
+    int numSyllables() const { return std::min<int>(m_numSyllables, kMaxSyllables); }
+    // The real count of a word of which only the first seven syllables are stored.
+    int totalSyllables() const { return m_totalSyllables; }
+    // Empty from numSyllables() on.
+    std::string_view syllableCode(int position) const {
+        return position < numSyllables() ? textOf(m_syllableCodes[position], kMaxCodeLength) : "";
+    }
+    std::string_view lastSyllableCode() const {
+        return syllableCode(std::max(numSyllables() - 1, 0));
+    }
+    // The codes as stored, joined: the key under which the word is learned.
+    std::string joinedCodes() const;
+
+    std::string_view wordText() const { return textOf(m_wordText, sizeof m_wordText); }
+    std::uint32_t frequency() const { return std::bit_cast<std::uint32_t>(m_frequency); }
+    std::string_view posTag() const { return textOf(m_posTag, kMaxTagLength); }
+    std::string_view entryFlag() const { return {m_entryFlag, sizeof m_entryFlag}; }
+    float weightPercent() const { return std::bit_cast<float>(m_weightPercent); }
+    std::string_view markers() const { return textOf(m_markers, sizeof m_markers); }
+
+    // The first marker; NUL when there is none.
+    char classDigit() const { return m_markers[0]; }
+    bool hasPosLetter() const { return isMarkerLetter(classDigit()); }
+    bool hasMarkerLetter() const { return std::ranges::any_of(markers(), isMarkerLetter); }
+
+    // Never NaN, so that scores can be sorted.
+    float baseScore() const {
+        const float weight = weightPercent() / 100.0f;
+        if (frequency() == 0) return 0;
+        return static_cast<float>(frequency()) * (weight > 0.5f ? weight : 0.5f);
+    }
+
+private:
+    static_assert(std::endian::native == std::endian::little);
+    static constexpr std::size_t kMaxCodeLength = 9;
+    static constexpr std::size_t kMaxTagLength = 3;
+
+    static std::string_view textOf(const char* field, std::size_t maxLength) {
+        std::size_t length = 0;
+        while (length < maxLength && field[length] != '\0') ++length;
+        return {field, length};
+    }
+
+    std::uint8_t m_numSyllables;
+    char m_syllableCodes[kMaxSyllables][10];
+    std::uint8_t m_totalSyllables;
+    char m_wordText[45];
+    char m_frequency[4];
+    char m_posTag[4];
+    char m_entryFlag[4];
+    [[maybe_unused]] char m_reserved[13];
+    char m_weightPercent[4];
+    char m_markers[8];
+    [[maybe_unused]] char m_padding[2];
+};
+
+static_assert(sizeof(DictEntry) == 156 && alignof(DictEntry) == 1);
+
+}  // namespace zavu

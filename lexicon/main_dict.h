@@ -1,0 +1,34 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "base/file.h"
+#include "lexicon/dict_entry.h"
+#include "lexicon/key_index.h"
+
+namespace zavu {
+
+// The read-only word list, lanwxingy.dic. An empty dictionary answers every lookup with nothing.
+class MainDict {
+public:
+    // False, and empty, unless the file is a dictionary. A file cut short keeps its whole records.
+    bool load(const Path& path);
+    void unload();
+
+    std::span<const DictEntry> entries() const { return m_entries; }
+    const DictEntry& entryAt(EntryIndex index) const {
+        return m_entries[static_cast<std::size_t>(index)];
+    }
+    const KeyIndex& keyIndex() const { return m_keyIndex; }
+
+private:
+    MappedFile m_view;
+    std::span<const DictEntry> m_entries;
+    KeyIndex m_keyIndex;
+};
+
+// The bytes of a dictionary file with these entries.
+std::string serializeMainDict(std::span<const DictEntry> entries);
+
+}  // namespace zavu
