@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/file.h"
+
+namespace zavu {
+
+// Content that lives in a file which every application with the input method shares. Nothing is
+// locked. Instead a file is only ever replaced by a holder that has read, whole, the very version
+// it replaces, and it is parsed again only when it has changed.
+class FileBacked {
+public:
+    FileBacked(const FileBacked&) = delete;
+    FileBacked& operator=(const FileBacked&) = delete;
+
+    // Empty until the first load.
+    const Path& path() const { return m_path; }
+    // False when the file exists but could not be read, or only in part. It is then never saved.
+    bool readWhole() const { return m_state != State::Unread && m_state != State::Damaged; }
+    // Whether the file has been written, created or deleted since it was read or saved here.
+    bool changedOnDisk() const;
+
+protected:
+    // Returns whether it changed anything. It may run again on a newer version of the file, so it
+    // must find its entries by content, never by position.
+    using Change = std::function<bool()>;
+
+    FileBacked() = default;
+    ~FileBacked() = default;
+
+    // Makes the content that of the file, plus any Change that could not be saved yet.
+    void loadFile(const Path& path);
+    // Applies the change to the newest version of the file and saves it. A change that cannot be
+    // saved is kept for the next attempt.
+    bool changeFile(Change change);
+    void saveKeptChanges();
+
+    // For content edited in memory: the next load reads the file, changed or not.
+    void markEdited() { m_edited = true; }
+    // Refused when that would lose something: the own file is not as it was read, or the path names
+    // another file that exists.
+    bool saveFile(const Path& path);
+
+private:
+    enum class State { Detached, Unread, Damaged, Whole };
+
+    // Replaces the content; false when the bytes could be understood only in part.
+    virtual bool parse(std::string_view bytes) = 0;
+    virtual std::string serialize(const Path& target) const = 0;
+    // For the logs.
+    virtual void onRead(const FileContent&) const {}
+    virtual void onWritten(const Path&, std::size_t /*bytes*/) const {}
+    virtual void onWriteFailed(const Path&, unsigned long /*error*/) const {}
+
+    void refresh();
+
+    Path m_path;
+    State m_state = State::Detached;
+    std::optional<FileStamp> m_stamp;
+    bool m_edited = false;
+    std::vector<Change> m_keptChanges;
+};
+
+}  // namespace zavu
