@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string_view>
+
+#include "annotation/annotation_state.h"
+
+namespace zavu {
+
+enum class RubyKind { AboveCharacters = 1, AboveWord = 2 };
+
+// Types pinyin above chosen text into the host's document. Outputs are written one at a time and in
+// the order given, from the host's message loop once the key handler has returned.
+class AnnotationWriter {
+public:
+    AnnotationWriter(AnnotationState& state, AnnotationHost host);
+    AnnotationWriter(const AnnotationWriter&) = delete;
+    AnnotationWriter& operator=(const AnnotationWriter&) = delete;
+    ~AnnotationWriter();
+
+    // The pinyin has tone marks, and spaces between its syllables.
+    void rubyQueue(RubyKind kind, std::string_view chars, std::string_view pinyin);
+    // Writes a mark after annotated characters, at once if it can. True when the mark is held back
+    // because Shift is down; that Shift then does not count as pressed alone.
+    bool outputRubyPunct(std::string_view text);
+    // For the key sink: lets punctuation that was held back be written.
+    void onShiftReleased();
+
+private:
+    AnnotationState& m_state;
+    AnnotationHost m_host;
+};
+
+}  // namespace zavu
