@@ -78,7 +78,7 @@ struct ListModes {
 struct Dictionaries {
     MainDict mainDict;
     DictSearchContext searchContext{mainDict};
-    CharReadings charReadings;
+    CharReadings charReadings{mainDict};
     bool engineLoaded = false;
 
     user_dict userDict;     // Dictionary words that the user chose.
@@ -87,7 +87,7 @@ struct Dictionaries {
     std::array<AuxDict, kRecognitionSlots> recogDicts;
     User1Dict user1Dict;
 
-    // Loads the word list with its character readings and sets `engineLoaded`.
+    // Loads the word list and sets `engineLoaded`.
     bool loadMainDict(const Path& path);
 };
 
