@@ -1,0 +1,134 @@
+#include "engine/shuangpin_readings.h"
+
+#include <algorithm>
+
+#include "engine/key_rules.h"
+#include "lexicon/shuangpin_decoder.h"
+#include "lexicon/spelling.h"
+
+namespace zavu {
+namespace {
+
+struct RecitedInitial {
+    std::string_view keys;
+    std::string_view syllable;
+    InitialTable table;  // The smallest one that holds it.
+};
+
+constexpr RecitedInitial kRecitedInitials[] = {
+    {"b", "bi", InitialTable::Short},    {"p", "pi", InitialTable::Short},
+    {"m", "mi", InitialTable::Short},    {"d", "di", InitialTable::Short},
+    {"t", "ti", InitialTable::Short},    {"g", "ge", InitialTable::Short},
+    {"k", "ke", InitialTable::Short},    {"h", "he", InitialTable::Short},
+    {"z", "zi", InitialTable::Short},    {"c", "ci", InitialTable::Short},
+    {"s", "si", InitialTable::Short},    {"zh", "zhi", InitialTable::Short},
+    {"ch", "chi", InitialTable::Short},  {"sh", "shi", InitialTable::Short},
+    {"zhi", "zhi", InitialTable::Short}, {"chi", "chi", InitialTable::Short},
+    {"shi", "shi", InitialTable::Short}, {"f", "fi", InitialTable::Full},
+    {"n", "ni", InitialTable::Full},     {"l", "li", InitialTable::Full},
+    {"j", "ji", InitialTable::Full},     {"q", "qi", InitialTable::Full},
+    {"x", "fi", InitialTable::Full},     {"r", "ri", InitialTable::Full},
+};
+
+constexpr ErhuaKey kErhuaKeys[] = {
+    {"br", "bir"},   {"pr", "pir"},   {"tr", "tir"},   {"gr", "ger"}, {"kr", "ker"}, {"hr", "her"},
+    {"zhr", "zhir"}, {"chr", "chir"}, {"shr", "shir"}, {"zr", "zir"}, {"cr", "cir"}, {"sr", "sir"},
+};
+
+Readings recitedWithTwin(std::string_view keys, InitialTable table) {
+    const auto row = std::ranges::find(kRecitedInitials, keys, &RecitedInitial::keys);
+    if (row == std::end(kRecitedInitials) || row->table > table) return {};
+    Readings readings = {std::string(row->syllable)};
+    if (std::string twin = fuzzyInitialVariant(row->syllable); !twin.empty()) {
+        readings.push_back(std::move(twin));
+    }
+    return readings;
+}
+
+bool isSyllable(const std::string& decomposed) {
+    return isValidSyllable(decomposed) || toStandardSpelling(decomposed) != decomposed;
+}
+
+// Null when a tone was typed on the syllable or it is no lone initial that the dictionary knows.
+const Readings* untonedInitialSyllables(const KeyIndex& index, const TypedInput& input,
+                                        std::size_t position) {
+    if (toneAt(input.tones, position) > 0) return nullptr;
+    const Readings& syllables = syllablesOfLoneInitial(index, input.syllables[position]);
+    return syllables.empty() ? nullptr : &syllables;
+}
+
+}  // namespace
+
+Readings decodedReadings(std::string_view keys) {
+    Readings readings;
+    for (const std::string& decoded : decodeShuangpin(keys)) {
+        std::string reading = toneless(decoded);
+        if (!reading.empty() && !contains(readings, reading))
+            readings.push_back(std::move(reading));
+    }
+    if (readings.size() > 1 && std::ranges::any_of(readings, isSyllable)) {
+        std::erase_if(readings, [](const std::string& reading) { return !isSyllable(reading); });
+    }
+    return readings;
+}
+
+Readings tonedInitialReadings(std::string_view keys) {
+    if (keys == "n") return {"ni", "nu"};
+    return recitedWithTwin(keys, InitialTable::Short);
+}
+
+Readings recitedReadings(std::string_view keys, InitialTable table, FuzzyTwin twin) {
+    Readings readings = keys.size() == 1 ? recitedWithTwin(keys, table) : Readings{};
+    if (readings.empty()) return decodedReadings(keys);
+    if (twin == FuzzyTwin::First) std::ranges::reverse(readings);
+    return readings;
+}
+
+const Readings& syllablesOfLoneInitial(const KeyIndex& index, std::string_view keys) {
+    static const Readings kNone;
+    if (keys.size() != 1 || !isOneOf(keys.front(), kBareInitials)) return kNone;
+    return index.syllablesByInitial(keys.front());
+}
+
+Readings tonedReadings(const TypedInput& input, std::size_t position) {
+    const std::string& keys = input.syllables[position];
+    Readings readings = toneAt(input.tones, position) > 0 ? tonedInitialReadings(keys) : Readings{};
+    return readings.empty() ? decodedReadings(keys) : readings;
+}
+
+Readings searchReadings(const KeyIndex& index, const TypedInput& input, std::size_t position) {
+    const Readings* syllables = untonedInitialSyllables(index, input, position);
+    return syllables ? *syllables : tonedReadings(input, position);
+}
+
+Readings compositionReadings(const KeyIndex& index, const TypedInput& input, std::size_t position) {
+    if (const Readings* syllables = untonedInitialSyllables(index, input, position)) {
+        return *syllables;
+    }
+    const std::string& keys = input.syllables[position];
+    return toneAt(input.tones, position) > 0 ? recitedReadings(keys, InitialTable::Full)
+                                             : decodedReadings(keys);
+}
+
+const ErhuaKey* findErhuaKey(std::string_view keys) {
+    const auto row = std::ranges::find(kErhuaKeys, keys, &ErhuaKey::keys);
+    return row == std::end(kErhuaKeys) ? nullptr : row;
+}
+
+Readings erhuaBases(std::string_view keys) {
+    const ErhuaKey* erhua = findErhuaKey(keys);
+    if (!erhua) return {};
+    Readings bases = {std::string(erhua->reading)};
+    if (std::string twin = fuzzyInitialVariant(erhua->withoutR()); !twin.empty()) {
+        bases.push_back(std::move(twin));
+    }
+    return bases;
+}
+
+Readings withLetter(const Readings& readings, char letter) {
+    Readings extended = readings;
+    for (std::string& reading : extended) reading += letter;
+    return extended;
+}
+
+}  // namespace zavu

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/pipeline.h"
+
+// The stages that bring the user's own dictionaries into the working list, in the order they run.
+namespace zavu {
+
+// Raises the score of every candidate that the user has chosen before. Both input modes.
+void boostLearnedWords(Pipeline& run);
+// Shuangpin: marks or adds the words that the user has put together for this input.
+void injectUserCreatedWords(Pipeline& run);
+// Shuangpin: adds words for the first two, three... syllables of a longer input.
+void addProgressivePrefixes(Pipeline& run);
+
+}  // namespace zavu
