@@ -24,6 +24,9 @@ struct FileContent {
     std::string bytes;
 };
 
+// A larger file is none of ours, and counts as unreadable rather than exhaust the host's memory.
+inline constexpr std::uint32_t kMaxReadSize = 256 << 20;
+
 FileContent readWholeFile(const Path& path);
 
 // The one way a file is saved. The bytes go to a temporary file beside the target, which then

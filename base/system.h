@@ -31,6 +31,8 @@ char environmentSwitch(const char* name);
 Path environmentPath(const char* name);
 
 Path tempFolder();
+// C:\ on Windows; elsewhere there is no such place, and the temporary folder stands in.
+Path systemDriveRoot();
 // The library or program that this code is linked into.
 Path modulePath();
 
@@ -38,6 +40,7 @@ unsigned long currentProcessId();
 unsigned long currentThreadId();
 // The system's code for the calling thread's latest failure.
 unsigned long lastSystemError();
+void setLastSystemError(unsigned long error);
 
 void writeToDebugger(std::string_view text);
 

@@ -17,6 +17,7 @@ inline constexpr std::string_view kAbbrPrefix = "abbr:";
 struct IndexKey {
     std::string_view text;
     std::span<const EntryIndex> entries;  // Ascending, never empty.
+    int fewestSyllables = 0;              // Among those entries.
 
     bool isInitials() const { return text.starts_with(kAbbrPrefix); }
 };
@@ -44,7 +45,8 @@ public:
     const Readings& syllablesByInitial(char initial) const;
 
 private:
-    void buildHashTable();
+    class Builder;
+
     void collectSyllables();
 
     std::vector<char> m_keyTexts;

@@ -9,6 +9,8 @@
 // spelling.
 namespace zavu {
 
+inline constexpr std::size_t kMaxSyllableLength = 6;
+
 // Both lower-case their argument and convert it only when the whole of it is one syllable.
 std::string toDecomposedSpelling(std::string_view syllable);
 std::string toStandardSpelling(std::string_view syllable);

@@ -1,0 +1,173 @@
+#include "lexicon/dict_search.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <tuple>
+
+#include "base/log.h"
+#include "lexicon/abbreviation.h"
+#include "lexicon/spelling.h"
+
+namespace zavu {
+namespace {
+
+constexpr std::size_t kMaxPrefixLength = 10;
+constexpr std::size_t kMinPairTextLength = 6;
+constexpr std::size_t kMinPairPartLength = 2;
+constexpr std::size_t kEnoughMatches = 10;  // From here on no pairs are composed.
+
+std::string toneText(int tone) {
+    return tone >= 1 && tone <= 4 ? std::to_string(tone) : "";
+}
+
+// Collects the matches of one search, each entry once.
+class Collector {
+public:
+    Collector(const MainDict& dict, std::vector<bool>& seen, int maxSyllables)
+        : m_dict(dict), m_index(dict.keyIndex()), m_seen(seen), m_maxSyllables(maxSyllables) {
+        m_seen.resize(dict.entries().size());
+    }
+    Collector(const Collector&) = delete;
+    Collector& operator=(const Collector&) = delete;
+    ~Collector() {
+        for (const Found& found : m_found)
+            m_seen[static_cast<std::size_t>(found.match.entry)] = false;
+    }
+
+    std::size_t size() const { return m_found.size(); }
+
+    void lookUp(const std::string& item, const SearchOptions& options) {
+        const int tier = static_cast<int>(item.size());
+        const std::string key = options.raw ? item : toDecomposedSpelling(item);
+        addWholeKey(key, options.tone, tier);
+        if (key != item) addWholeKey(item, options.tone, tier);
+        if (options.prefix) addLongerKeys(key + toneText(options.tone), tier);
+        if (options.expandInitials) addInitials(item);
+    }
+
+    // Joins two words wherever the text can be cut between known keys.
+    void composeSplitPairs(std::string_view text, int tone, int tier) {
+        if (text.size() < kMinPairTextLength) return;
+        const std::string digit = toneText(tone);
+        for (const std::size_t cut : chunkBoundaries(text)) {
+            if (cut < kMinPairPartLength || text.size() - cut < kMinPairPartLength) continue;
+            const std::string leftKey = toDecomposedSpelling(text.substr(0, cut));
+            const EntryIndex left = firstEntryOf({leftKey + digit, leftKey});
+            if (left == kNoEntry) continue;
+            const std::string typed(text.substr(cut));
+            const std::string rightKey = toDecomposedSpelling(typed);
+            const EntryIndex right =
+                firstEntryOf({rightKey + digit, rightKey, typed + digit, typed});
+            if (right != kNoEntry) add({.entry = left, .rightEntry = right, .tier = tier});
+        }
+    }
+
+    std::vector<DictMatch> ranked(int maxSyllables) {
+        std::ranges::sort(m_found, [](const Found& a, const Found& b) {
+            return std::tie(b.match.tier, a.syllables, b.match.exact, b.match.score,
+                            a.match.entry) <
+                   std::tie(a.match.tier, b.syllables, a.match.exact, a.match.score, b.match.entry);
+        });
+        std::vector<DictMatch> matches;
+        matches.reserve(m_found.size());
+        for (const Found& found : m_found) {
+            if (found.syllables <= maxSyllables) matches.push_back(found.match);
+        }
+        return matches;
+    }
+
+private:
+    struct Found {
+        DictMatch match;
+        int syllables = 0;
+    };
+
+    void add(DictMatch match) {
+        auto seen = m_seen[static_cast<std::size_t>(match.entry)];
+        if (seen) return;
+        const DictEntry& entry = m_dict.entryAt(match.entry);
+        match.score = entry.baseScore();
+        if (match.rightEntry != kNoEntry)
+            match.score += m_dict.entryAt(match.rightEntry).baseScore();
+        m_found.push_back({match, entry.numSyllables()});
+        seen = true;
+    }
+
+    void addIndexMatches(std::span<const EntryIndex> entries, int tier, bool exact) {
+        for (const EntryIndex entry : entries) add({.entry = entry, .tier = tier, .exact = exact});
+    }
+
+    void addWholeKey(const std::string& key, int tone, int tier) {
+        if (tone == 0) {
+            for (const auto entries : m_index.findWithEachTone(key)) {
+                addIndexMatches(entries, tier, true);
+            }
+        } else {
+            addIndexMatches(m_index.find(key + toneText(tone)), tier, true);
+            addIndexMatches(m_index.find(key), tier, true);
+        }
+    }
+
+    void addLongerKeys(std::string_view prefix, int tier) {
+        if (prefix.size() > kMaxPrefixLength) return;
+        for (const IndexKey& key : m_index.keysWithPrefix(prefix)) {
+            if (key.fewestSyllables > m_maxSyllables || key.isInitials()) continue;
+            if (key.text.size() > prefix.size()) addIndexMatches(key.entries, tier, false);
+        }
+    }
+
+    void addInitials(std::string_view item) {
+        const auto count = item.size() - static_cast<std::size_t>(std::ranges::count(item, ' '));
+        if (count < 2 || count > static_cast<std::size_t>(m_maxSyllables)) return;
+        addIndexMatches(m_index.find(std::string(kAbbrPrefix) + withoutChars(item, " ")),
+                        static_cast<int>(count), false);
+    }
+
+    // Where the text's greedy cut into known keys goes from one to the next.
+    std::vector<std::size_t> chunkBoundaries(std::string_view text) const {
+        std::vector<std::size_t> boundaries;
+        for (std::size_t position = 0; position < text.size();) {
+            std::string_view chunk = text.substr(position, kMaxSyllableLength);
+            while (!chunk.empty() && m_index.find(chunk).empty()) chunk.remove_suffix(1);
+            if (chunk.empty()) break;
+            if (position > 0) boundaries.push_back(position);
+            position += chunk.size();
+        }
+        return boundaries;
+    }
+
+    EntryIndex firstEntryOf(std::initializer_list<std::string_view> keys) const {
+        for (const std::string_view key : keys) {
+            if (const auto entries = m_index.find(key); !entries.empty()) return entries.front();
+        }
+        return kNoEntry;
+    }
+
+    const MainDict& m_dict;
+    const KeyIndex& m_index;
+    std::vector<bool>& m_seen;
+    int m_maxSyllables;
+    std::vector<Found> m_found;
+};
+
+}  // namespace
+
+std::vector<DictMatch> DictSearchContext::search(std::string_view pinyin,
+                                                 const SearchOptions& options) {
+    if (pinyin.empty()) return {};
+    const std::vector<std::string> items =
+        options.expandInitials ? expandAbbreviation(pinyin) : std::vector{std::string(pinyin)};
+    const std::size_t longest = std::ranges::max_element(items, {}, &std::string::size)->size();
+    const bool mayCompose = composeEnabled() && longest >= kMinPairTextLength;
+
+    // Whether pairs are composed depends on how many words match, the unwanted ones included.
+    Collector collector(m_dict, m_seen,
+                        mayCompose ? DictEntry::kMaxSyllables : options.maxSyllables);
+    for (const std::string& item : items) collector.lookUp(item, options);
+    if (mayCompose && collector.size() < kEnoughMatches) {
+        collector.composeSplitPairs(items.front(), options.tone, static_cast<int>(longest));
+    }
+    return collector.ranked(options.maxSyllables);
+}
+
+}  // namespace zavu

@@ -1,0 +1,43 @@
+#include "lexicon/main_dict.h"
+
+#include <cstring>
+
+namespace zavu {
+namespace {
+
+constexpr std::string_view kMagic = "ZAVU";
+constexpr std::size_t kHeaderSize = 60;
+constexpr std::size_t kCountOffset = 8;
+
+}  // namespace
+
+bool MainDict::load(const Path& path) {
+    unload();
+    MappedFile view(path);
+    const std::string_view bytes = view.bytes();
+    if (bytes.size() < kHeaderSize || !bytes.starts_with(kMagic)) return false;
+
+    std::uint32_t count = 0;
+    std::memcpy(&count, bytes.data() + kCountOffset, sizeof count);
+    const std::string_view records = bytes.substr(kHeaderSize);
+    const std::span entries(reinterpret_cast<const DictEntry*>(records.data()),
+                            std::min<std::size_t>(count, records.size() / sizeof(DictEntry)));
+    m_keyIndex = KeyIndex(entries);
+    m_entries = entries;
+    m_view = std::move(view);
+    return true;
+}
+
+void MainDict::unload() {
+    *this = MainDict();
+}
+
+std::string serializeMainDict(std::span<const DictEntry> entries) {
+    std::string bytes(kMagic);
+    bytes.resize(kHeaderSize);
+    const auto count = static_cast<std::uint32_t>(entries.size());
+    std::memcpy(bytes.data() + kCountOffset, &count, sizeof count);
+    return bytes.append(reinterpret_cast<const char*>(entries.data()), entries.size_bytes());
+}
+
+}  // namespace zavu
