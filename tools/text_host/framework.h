@@ -1,0 +1,72 @@
+#pragma once
+
+#include <windows.h>
+
+#include <msctf.h>
+
+#include <map>
+#include <vector>
+
+#include "tools/text_host/com_object.h"
+#include "tools/text_host/context.h"
+
+namespace zavu::host {
+
+// Stands in for the Text Services Framework, whose thread manager delivers no keys under Wine.
+// Like the real one it hooks the thread's messages, so that a key reaches the sink whichever
+// message loop retrieves it. One at a time.
+class Framework : public ComObject<ITfThreadMgr, ITfKeystrokeMgr> {
+public:
+    Framework();
+    ~Framework() override;
+
+    // Opens one more document and gives it the focus.
+    Editor& openEditor(ControlKind kind);
+    void setQuirk(Quirk quirk);
+    // Tells the sinks that the application has gained or lost the foreground.
+    void notifyForeground(bool gained);
+
+    STDMETHODIMP GetFocus(ITfDocumentMgr** document) override;
+    // Keys go to the sink of the highest client id.
+    STDMETHODIMP AdviseKeyEventSink(TfClientId client, ITfKeyEventSink* sink, BOOL) override;
+    STDMETHODIMP UnadviseKeyEventSink(TfClientId client) override;
+
+    ZAVU_UNUSED_METHOD(Activate, TfClientId*)
+    ZAVU_UNUSED_METHOD(Deactivate)
+    ZAVU_UNUSED_METHOD(CreateDocumentMgr, ITfDocumentMgr**)
+    ZAVU_UNUSED_METHOD(EnumDocumentMgrs, IEnumTfDocumentMgrs**)
+    ZAVU_UNUSED_METHOD(SetFocus, ITfDocumentMgr*)
+    ZAVU_UNUSED_METHOD(AssociateFocus, HWND, ITfDocumentMgr*, ITfDocumentMgr**)
+    ZAVU_UNUSED_METHOD(IsThreadFocus, BOOL*)
+    ZAVU_UNUSED_METHOD(GetFunctionProvider, REFCLSID, ITfFunctionProvider**)
+    ZAVU_UNUSED_METHOD(EnumFunctionProviders, IEnumTfFunctionProviders**)
+    ZAVU_UNUSED_METHOD(GetGlobalCompartment, ITfCompartmentMgr**)
+    ZAVU_UNUSED_METHOD(GetForeground, CLSID*)
+    ZAVU_UNUSED_METHOD(TestKeyDown, WPARAM, LPARAM, BOOL*)
+    ZAVU_UNUSED_METHOD(TestKeyUp, WPARAM, LPARAM, BOOL*)
+    ZAVU_UNUSED_METHOD(KeyDown, WPARAM, LPARAM, BOOL*)
+    ZAVU_UNUSED_METHOD(KeyUp, WPARAM, LPARAM, BOOL*)
+    ZAVU_UNUSED_METHOD(GetPreservedKey, ITfContext*, const TF_PRESERVEDKEY*, GUID*)
+    ZAVU_UNUSED_METHOD(IsPreservedKey, REFGUID, const TF_PRESERVEDKEY*, BOOL*)
+    ZAVU_UNUSED_METHOD(PreserveKey, TfClientId, REFGUID, const TF_PRESERVEDKEY*, const WCHAR*, ULONG)
+    ZAVU_UNUSED_METHOD(UnpreserveKey, REFGUID, const TF_PRESERVEDKEY*)
+    ZAVU_UNUSED_METHOD(SetPreservedKeyDescription, REFGUID, const WCHAR*, ULONG)
+    ZAVU_UNUSED_METHOD(GetPreservedKeyDescription, REFGUID, BSTR*)
+    ZAVU_UNUSED_METHOD(SimulatePreservedKey, ITfContext*, REFGUID, BOOL*)
+
+private:
+    static LRESULT CALLBACK messageHook(int code, WPARAM removal, LPARAM message);
+    static LRESULT CALLBACK sentMessageHook(int code, WPARAM, LPARAM message);
+
+    void runWaitingSessions();
+    bool isEaten(const MSG& key);
+    Context* contextOf(HWND control) const;
+
+    HHOOK m_messageHook;
+    HHOOK m_sentMessageHook;
+    Quirk m_quirk = Quirk::None;
+    std::vector<ComPtr<Context>> m_contexts;
+    std::map<TfClientId, ComPtr<ITfKeyEventSink>> m_sinks;
+};
+
+}  // namespace zavu::host

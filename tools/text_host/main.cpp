@@ -1,0 +1,49 @@
+// A small editor with the input method active.
+//
+//     text_host DLL                      for a person to type in
+//     text_host DLL KEYS SCREENSHOT      types the keys, saves a picture and prints the document
+
+#include <fcntl.h>
+#include <io.h>
+
+#include <cstdio>
+#include <stdexcept>
+
+#include "base/text.h"
+#include "tools/text_host/desktop.h"
+#include "tools/text_host/text_host.h"
+
+namespace zavu::host {
+namespace {
+
+void runUntilClosed() {
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+void typeAndReport(TextHost& host, std::string_view keys, const Path& screenshot) {
+    host.type(keys);
+    _setmode(_fileno(stdout), _O_BINARY);
+    std::puts(host.editor().text().c_str());
+    if (!saveScreenshot(screenshot)) throw std::runtime_error("cannot save " + pathText(screenshot));
+}
+
+}  // namespace
+}  // namespace zavu::host
+
+int wmain(int argc, wchar_t** argv) try {
+    if (argc != 2 && argc != 4) throw std::invalid_argument("expected DLL [KEYS SCREENSHOT]");
+    zavu::host::TextHost host(argv[1]);
+    if (argc == 2) {
+        zavu::host::runUntilClosed();
+    } else {
+        zavu::host::typeAndReport(host, zavu::toUtf8(argv[2]), argv[3]);
+    }
+    return 0;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "text_host: %s\n", error.what());
+    return 1;
+}
