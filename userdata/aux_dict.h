@@ -1,13 +1,12 @@
 #pragma once
 
-#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "userdata/aux_entry.h"
+#include "userdata/aux_index.h"
 #include "userdata/file_backed.h"
 
 namespace zavu {
@@ -42,15 +41,16 @@ public:
     std::size_t size() const { return m_entries.size(); }
     bool empty() const { return size() == 0; }
     AuxEntry entryAt(std::size_t position) const { return m_entries[position]; }
-    bool hasDigitKinds() const { return m_hasDigitKinds; }
-    bool hasToneCodes() const { return m_hasToneCodes; }
+    bool hasDigitKinds() const { return m_index.hasDigitKinds(); }
+    bool hasToneCodes() const { return m_index.hasToneCodes(); }
 
     // Both give the `limit` most frequent matches, the most frequent first.
     std::vector<AuxEntry> search(std::string_view query, std::size_t limit, bool exact) const;
     std::vector<AuxEntry> matchSyllables(std::span<const std::string> syllables,
                                          std::span<const int> tones, std::size_t limit) const;
 
-    // Refused without a code or characters, and with a TAB or line break in any text.
+    // Refused without a code or characters, and with a TAB or line break in any text. The texts
+    // must not be views into this dictionary.
     bool add(std::string_view code, std::string_view code2, std::string_view chars,
              std::string_view reading, int frequency);
     bool updateAt(int position, std::string_view code, std::string_view code2,
@@ -59,25 +59,16 @@ public:
     AuxImportResult importFromFile(const Path& path);
 
 private:
-    using Positions = std::vector<std::uint32_t>;
-
     bool parse(std::string_view bytes) override;
     std::string serialize(const Path& target) const override;
     void onRead(const FileContent& content) const override;
     void onWritten(const Path& target, std::size_t bytes) const override;
     void onWriteFailed(const Path& target, unsigned long error) const override;
 
-    void buildIndex();
-    void indexCode(std::string_view code, std::uint32_t position);
     void entriesEdited();
-    std::span<const std::uint32_t> positionsUnder(std::string_view prefix) const;
-    std::vector<AuxEntry> mostFrequent(Positions positions, std::size_t limit) const;
 
     AuxEntryTable m_entries;
-    // By the first one and the first two bytes of every code, with and without its digits.
-    std::unordered_map<std::uint32_t, Positions> m_prefixIndex;
-    bool m_hasDigitKinds = false;
-    bool m_hasToneCodes = false;
+    AuxIndex m_index;
 };
 
 }  // namespace zavu

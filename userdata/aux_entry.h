@@ -24,6 +24,7 @@ struct AuxEntry {
     char kind = 0;   // 0, kKindF, or a digit: then the code is strokes and `number` their count.
     int number = 0;  // 0 for none.
 
+    bool isUsable() const { return !code.empty() && !chars.empty(); }
     bool hasDigitKind() const { return isAsciiDigit(kind); }
     bool operator==(const AuxEntry&) const = default;
 };

@@ -43,7 +43,7 @@ protected:
     // For content edited in memory: the next load reads the file, changed or not.
     void markEdited() { m_edited = true; }
     // Refused when that would lose something: the own file is not as it was read, or the path names
-    // another file that exists.
+    // another file that exists. A new file becomes the own one.
     bool saveFile(const Path& path);
 
 private:

@@ -28,7 +28,7 @@ class TextBoardStore final : public FileBacked {
 public:
     TextBoardStore() = default;
 
-    // A file that is missing is created with the tab's defaults.
+    // A file that is missing or has no entries gets the tab's defaults.
     void open(BoardTab tab, const Path& path);
     void open(BoardTab tab) { open(tab, boardFilePath(tab)); }
 

@@ -7,10 +7,9 @@
 
 #include "userdata/file_backed.h"
 #include "userdata/user1_entry.h"
+#include "userdata/user1_formats.h"
 
 namespace zavu {
-
-enum class User1ImportFormat { Native = 0, OneCodeList = 1, TwoCodeList = 2, StrokeList = 3 };
 
 struct User1ImportResult {
     int added = 0;

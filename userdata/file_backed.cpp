@@ -1,0 +1,78 @@
+#include "userdata/file_backed.h"
+
+#include <utility>
+
+#include "base/system.h"
+
+namespace zavu {
+
+bool FileBacked::changedOnDisk() const {
+    return m_state != State::Detached && fileStamp(m_path) != m_stamp;
+}
+
+void FileBacked::loadFile(const Path& path) {
+    if (path != m_path || m_edited) {
+        m_path = path;
+        m_state = State::Unread;
+        m_edited = false;
+        m_keptChanges.clear();
+        parse({});
+    }
+    refresh();
+}
+
+void FileBacked::refresh() {
+    if (m_state == State::Detached) return;
+    // Taken before the read: a save in between then costs one more read, and is never missed.
+    const std::optional<FileStamp> stamp = fileStamp(m_path);
+    if (m_state != State::Unread && stamp == m_stamp) return;
+
+    const FileContent content = readWholeFile(m_path);
+    onRead(content);
+    m_stamp = stamp;
+    if (content.status == ReadStatus::Unreadable) {
+        // An older version, if there is one, still serves for typing.
+        m_state = State::Unread;
+        return;
+    }
+    m_state = parse(content.bytes) ? State::Whole : State::Damaged;
+    for (const Change& change : m_keptChanges) change();
+}
+
+bool FileBacked::changeFile(Change change) {
+    refresh();
+    if (!change()) return false;
+    if (m_state != State::Detached) {
+        m_keptChanges.push_back(std::move(change));
+        saveKeptChanges();
+    }
+    return true;
+}
+
+void FileBacked::saveKeptChanges() {
+    if (m_keptChanges.empty()) return;
+    refresh();
+    saveFile(m_path);
+}
+
+bool FileBacked::saveFile(const Path& path) {
+    if (!readWhole()) return false;
+    const std::string bytes = serialize(path);
+    // Looked at last, to leave another application the least time to come in between.
+    if (path == m_path ? changedOnDisk() : fileExists(path)) return false;
+    if (!replaceFile(path, bytes)) {
+        onWriteFailed(path, lastSystemError());
+        return false;
+    }
+    m_path = path;
+    m_stamp = fileStamp(path);
+    // Any other size is another application's version, written since.
+    if (m_stamp && m_stamp->size != bytes.size()) m_stamp.reset();
+    m_state = State::Whole;
+    m_edited = false;
+    m_keptChanges.clear();
+    onWritten(path, bytes.size());
+    return true;
+}
+
+}  // namespace zavu
