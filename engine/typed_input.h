@@ -18,6 +18,16 @@ inline bool anyTone(std::span<const int> tones) {
     return std::ranges::any_of(tones, [](int tone) { return tone > 0; });
 }
 
+// Every syllable of a word that begins at `position` has the tone typed there, if one was.
+inline bool carriesTypedTones(const DictEntry& word, std::span<const int> tones,
+                              std::size_t position) {
+    for (int i = 0; i < word.numSyllables(); ++i) {
+        const int typed = toneAt(tones, position++);
+        if (typed > 0 && lastTone(word.syllableCode(i)) != typed) return false;
+    }
+    return true;
+}
+
 // The keys typed so far, all ASCII. Only Shuangpin keeps syllables here; Quanpin is parsed anew
 // on every key.
 struct TypedInput {
