@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "ui/toolkit/geometry.h"
+#include "userdata/text_board_store.h"
+
+namespace zavu {
+
+struct BoardHit {
+    enum class Part {
+        Nothing,
+        TitleBand,
+        Add,
+        Close,
+        Tab,
+        Cell,
+        UpArrow,
+        DownArrow,
+        ScrollBar,
+        ResizeEdge,
+    };
+
+    Part part = Part::Nothing;
+    int index = 0;  // Of the tab or the cell.
+};
+
+struct BoardGridMetrics {
+    int columns;
+    int gap;
+    SIZE cell;
+    int contentHeight;
+};
+
+// Where everything lies on the text board. A scroll is in pixels.
+struct BoardLayout {
+    RECT titleBand;
+    RECT addButton;
+    RECT closeButton;
+    std::array<RECT, kBoardTabCount> tabs;
+    RECT grid;
+    RECT scrollBar;
+    RECT upArrow;
+    RECT downArrow;
+    int resizeEdgeTop;
+    int entryCount;
+    int shortestThumb;
+    BoardGridMetrics metrics;
+
+    RECT cell(int index, int scroll) const;
+    BoardHit hitTest(POINT point, int scroll) const;
+
+    int maxScroll() const;
+    // Empty when the grid does not scroll.
+    std::optional<RECT> thumb(int scroll) const;
+    // The scroll that puts the thumb's top nearest to `y`; empty when the thumb cannot move.
+    std::optional<int> scrollForThumbAt(int y) const;
+};
+
+BoardLayout computeBoardLayout(SIZE client, Dpi dpi, BoardTab tab, int entryCount);
+
+}  // namespace zavu
