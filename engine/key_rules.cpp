@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "lexicon/spelling.h"
 #include "userdata/config.h"
 
 namespace zavu {
@@ -86,6 +87,15 @@ bool isFuzzyPairOn(char initial) {
 
 std::string fuzzyInitialVariant(std::string_view syllable) {
     return !syllable.empty() && isFuzzyPairOn(syllable.front()) ? retroflexTwin(syllable) : "";
+}
+
+Readings readingsWithFuzzyTwin(std::string_view syllable) {
+    Readings readings = {toDecomposedSpelling(syllable)};
+    // Syllables with z, c and s are their own decomposed spelling.
+    if (std::string twin = fuzzyInitialVariant(syllable); isValidSyllable(twin)) {
+        readings.push_back(std::move(twin));
+    }
+    return readings;
 }
 
 std::string initialStringOfKey(char key, bool shuangpin) {

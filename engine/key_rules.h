@@ -35,6 +35,8 @@ bool isSchemeCWithoutTones();
 bool isFuzzyPairOn(char initial);
 // The syllable's retroflexTwin while its pair is on, else empty.
 std::string fuzzyInitialVariant(std::string_view syllable);
+// A typed syllable, then that variant where it is a syllable too, in decomposed spelling.
+Readings readingsWithFuzzyTwin(std::string_view syllable);
 
 // The beginning, in decomposed spelling, of the syllables that a key typed alone stands for: x is
 // fi, y is i and w is u; in Shuangpin also v is zh, i is ch and u is sh.

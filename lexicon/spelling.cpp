@@ -157,6 +157,10 @@ bool isValidSyllableExt(std::string_view text, bool medial) {
     return kind == SyllableKind::Standard || (medial && kind != SyllableKind::None);
 }
 
+std::string withoutToneKeys(std::string_view keys) {
+    return withoutChars(lowerAscii(keys), "vwxy");
+}
+
 std::string toToneMarkedPinyin(std::string_view numbered) {
     std::string text;
     for (std::string_view rest : splitBySpaces(numbered)) {

@@ -31,6 +31,8 @@ constexpr int toneFromKey(char key) {
     if (key >= 'v' && key <= 'y') return key - 'v' + 1;
     return key >= 'V' && key <= 'Y' ? key - 'V' + 1 : 0;
 }
+// In lower case.
+std::string withoutToneKeys(std::string_view keys);
 constexpr char keyForTone(int tone) {
     return static_cast<char>('v' + tone - 1);
 }

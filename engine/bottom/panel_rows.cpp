@@ -1,0 +1,52 @@
+#include "engine/bottom/panel_rows.h"
+
+#include <algorithm>
+
+#include "engine/text_set.h"
+
+namespace zavu {
+
+void PanelRows::add(std::string_view text, std::string pinyin) {
+    if (full() || contains(texts, text)) return;
+    texts.emplace_back(text);
+    pinyins.push_back(std::move(pinyin));
+}
+
+void FrequentWords::add(const DictEntry& entry) {
+    m_words.push_back(&entry);
+    if (m_words.size() == 3 * PanelRows::kMaxRows) keepBest();
+}
+
+void FrequentWords::keepBest() {
+    std::ranges::sort(m_words, [](const DictEntry* a, const DictEntry* b) {
+        return a->frequency() != b->frequency() ? a->frequency() > b->frequency() : a < b;
+    });
+    TextSet seen(PanelRows::kMaxRows);
+    std::size_t kept = 0;
+    for (const DictEntry* word : m_words) {
+        if (kept < PanelRows::kMaxRows && seen.insert(word->wordText())) m_words[kept++] = word;
+    }
+    m_words.resize(kept);
+    if (kept == PanelRows::kMaxRows) m_lowestUseful = m_words.back()->frequency();
+}
+
+void FrequentWords::addTo(PanelRows& rows, std::size_t maxRows) {
+    keepBest();
+    for (const DictEntry* word : m_words) {
+        if (rows.texts.size() < maxRows) rows.add(word->wordText(), word->joinedCodes());
+    }
+}
+
+std::vector<std::string> prefixesInIndex(const KeyIndex& index,
+                                         std::span<const Readings> positions) {
+    std::vector<std::string> prefixes{""};
+    for (const Readings& readings : positions) {
+        prefixes = extendKeys(prefixes, readings, index.sortedKeys().size());
+        std::erase_if(prefixes, [&index](const std::string& prefix) {
+            return index.keysWithPrefix(prefix).empty();
+        });
+    }
+    return prefixes;
+}
+
+}  // namespace zavu

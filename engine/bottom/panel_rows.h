@@ -1,0 +1,65 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lexicon/main_dict.h"
+
+namespace zavu {
+
+// The rows of a vertical list, each with the pinyin under which choosing it is learned.
+struct PanelRows {
+    static constexpr std::size_t kMaxRows = 50;
+
+    std::vector<std::string> texts;
+    std::vector<std::string> pinyins;
+
+    bool empty() const { return texts.empty(); }
+    bool full() const { return texts.size() >= kMaxRows; }
+    // Does nothing when the list is full or has the text already.
+    void add(std::string_view text, std::string pinyin);
+};
+
+// The most frequent dictionary words of those offered, enough to fill a list. One letter offers
+// tens of thousands, so a word too rare to make the list is not even tested.
+class FrequentWords {
+public:
+    explicit FrequentWords(const MainDict& dict) : m_dict(dict) {}
+
+    template <typename Fits>
+    void collect(std::span<const IndexKey> keys, Fits fits) {
+        for (const IndexKey& key : keys) {
+            for (const EntryIndex index : key.entries) {
+                const DictEntry& entry = m_dict.entryAt(index);
+                if (entry.frequency() >= m_lowestUseful && fits(entry)) add(entry);
+            }
+        }
+    }
+
+    // The words whose joined spelling begins with the prefix.
+    template <typename Fits>
+    void collectSpelled(std::string_view prefix, Fits fits) {
+        for (const IndexKey& key : m_dict.keyIndex().keysWithPrefix(prefix)) {
+            if (!key.isInitials()) collect({&key, 1}, fits);
+        }
+    }
+
+    void addTo(PanelRows& rows, std::size_t maxRows = PanelRows::kMaxRows);
+
+private:
+    void add(const DictEntry& entry);
+    void keepBest();
+
+    const MainDict& m_dict;
+    std::vector<const DictEntry*> m_words;
+    std::uint32_t m_lowestUseful = 0;
+};
+
+// One reading per position, joined, wherever some key of the index begins so. Dropping the others
+// as it goes keeps the product as small as the dictionary's own variety, however long the input.
+std::vector<std::string> prefixesInIndex(const KeyIndex& index,
+                                         std::span<const Readings> positions);
+
+}  // namespace zavu

@@ -1,0 +1,204 @@
+#include "engine/bottom/quanpin_rows.h"
+
+#include "engine/key_rules.h"
+#include "engine/word_fit.h"
+#include "lexicon/spelling.h"
+
+namespace zavu {
+namespace {
+
+using Segments = std::span<const PinyinSegment>;
+
+bool fitsLoneKey(std::string_view code, char key) {
+    const std::string letters = toneless(code);
+    // In decomposed spelling fi stands for a typed x.
+    if (lowerAscii(key) == 'f' && letters.starts_with("fi")) return false;
+    return letters.starts_with(initialStringOfKey(key, false));
+}
+
+// Each lone key begins the syllable at its position, and each of the first `spelledOut` segments
+// that is a syllable is the one there.
+template <typename CodeAt>
+bool fitsSegments(CodeAt codeAt, Segments segments, std::size_t spelledOut) {
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        const std::string_view code = codeAt(i);
+        const PinyinSegment& segment = segments[i];
+        const bool fits = segment.isSyllable
+                              ? i >= spelledOut || tonelessEquals(code, segment.spelling)
+                              : fitsLoneKey(code, segment.text.front());
+        if (!fits) return false;
+    }
+    return true;
+}
+
+bool extendsSegments(const DictEntry& entry, Segments segments, std::size_t spelledOut) {
+    const auto codeAt = [&entry](std::size_t i) { return entry.syllableCode(static_cast<int>(i)); };
+    return entry.numSyllables() > std::ssize(segments) &&
+           fitsSegments(codeAt, segments, spelledOut);
+}
+
+// The entry is longer than the positions and has one of the readings at each.
+bool extendsReadings(const DictEntry& entry, std::span<const Readings> positions) {
+    return entry.numSyllables() > std::ssize(positions) && beginsWithReadings(entry, positions);
+}
+
+// A syllable of stored pinyin ends after its tone; without tones the whole is one.
+std::vector<std::string_view> codesOfPinyin(std::string_view pinyin) {
+    constexpr std::string_view kTones = "1234";
+    std::vector<std::string_view> codes;
+    while (!pinyin.empty()) {
+        codes.push_back(
+            pinyin.substr(0, pinyin.find_first_not_of(kTones, pinyin.find_first_of(kTones))));
+        pinyin.remove_prefix(codes.back().size());
+    }
+    return codes;
+}
+
+struct UserWordQuery {
+    std::string_view prefix;
+    bool byInitials = false;  // Else the prefix is of the letters.
+    std::size_t longerThan = 0;
+    Segments segments;
+};
+
+bool answers(const UserDictEntry& word, const UserWordQuery& query, std::span<const int> tones) {
+    const std::string compared =
+        query.byInitials ? initialsOfPinyin(word.pinyin) : toneless(word.pinyin);
+    if (!compared.starts_with(query.prefix)) return false;
+    const std::vector<std::string_view> codes = codesOfPinyin(word.pinyin);
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        if (toneAt(tones, i) > 0 && tones[i] != lastTone(codes[i])) return false;
+    }
+    const auto codeAt = [&codes](std::size_t i) { return codes[i]; };
+    return codes.size() > query.longerThan &&
+           fitsSegments(codeAt, query.segments, query.segments.size());
+}
+
+void searchUserCreatedByPrefix(const InputState& state, const UserWordQuery& query,
+                               PanelRows& rows) {
+    for (const UserDictEntry* word :
+         state.dicts.userCreated.lookupPrefix(query.prefix.substr(0, 1), kMaxUserWordsSearched)) {
+        if (rows.full()) return;
+        if (answers(*word, query, state.parse.parsedTones)) rows.add(word->word, word->pinyin);
+    }
+}
+
+void addUserWordsByInitials(const InputState& state, PanelRows& rows) {
+    const QuanpinParse& parse = state.parse;
+    searchUserCreatedByPrefix(state,
+                              {.prefix = parse.initialsCode,
+                               .byInitials = true,
+                               .longerThan = parse.pinyinSegments.size(),
+                               .segments = parse.pinyinSegments},
+                              rows);
+}
+
+std::vector<Readings> decomposedPositions(std::span<const std::string> syllables) {
+    std::vector<Readings> positions;
+    for (const std::string& syllable : syllables)
+        positions.push_back({toDecomposedSpelling(syllable)});
+    return positions;
+}
+
+bool endsInInitials(const QuanpinParse& parse) {
+    return parse.parsedHasRemainder && !parse.parsedErhua &&
+           parse.pinyinSegments.size() > parse.parsedSyllables.size();
+}
+
+void addLongWordsByInitials(const InputState& state, PanelRows& rows) {
+    const QuanpinParse& parse = state.parse;
+    const MainDict& dict = state.dicts.mainDict;
+    const std::vector<Readings> parsed = decomposedPositions(parse.parsedSyllables);
+    const std::size_t spelledOut = parsed.empty() ? parse.pinyinSegments.size() : parsed.size();
+
+    FrequentWords words(dict);
+    words.collect(dict.keyIndex().keysWithInitials(parse.initialsCode),
+                  [&](const DictEntry& entry) {
+                      return extendsSegments(entry, parse.pinyinSegments, spelledOut);
+                  });
+    if (!parsed.empty()) {
+        words.collectSpelled(
+            parse.codeBase, [&](const DictEntry& entry) { return extendsReadings(entry, parsed); });
+    }
+    addUserWordsByInitials(state, rows);
+    words.addTo(rows);
+}
+
+// A remainder or a last o may still grow into another cut, so the syllables so far prove nothing.
+bool cutIsSettled(const QuanpinParse& parse) {
+    return !parse.parsedHasRemainder && parse.parsedSyllables.back() != "o";
+}
+
+void collectBySyllables(const QuanpinParse& parse, const KeyIndex& index, FrequentWords& words) {
+    std::vector<Readings> positions;
+    for (const std::string& syllable : parse.parsedSyllables) {
+        positions.push_back(readingsWithFuzzyTwin(syllable));
+    }
+    std::vector<std::string> prefixes = prefixesInIndex(index, positions);
+    if (!contains(prefixes, parse.codeBase)) prefixes.push_back(parse.codeBase);
+
+    const bool settled = cutIsSettled(parse);
+    for (const std::string& prefix : prefixes) {
+        words.collectSpelled(prefix, [&](const DictEntry& entry) {
+            if (!settled) return entry.numSyllables() > std::ssize(positions);
+            return extendsReadings(entry, positions) && agreesWithTones(entry, parse.parsedTones);
+        });
+    }
+}
+
+void collectByOtherCuts(const QuanpinParse& parse, FrequentWords& words) {
+    for (const std::vector<std::string>& syllables : parse.altSegmentations) {
+        std::vector<Readings> positions;
+        for (const std::string& syllable : syllables) positions.push_back({syllable});
+        words.collectSpelled(join(syllables), [&](const DictEntry& entry) {
+            return extendsReadings(entry, positions);
+        });
+    }
+}
+
+void addLongWordsBySyllables(const InputState& state, PanelRows& rows) {
+    const QuanpinParse& parse = state.parse;
+    FrequentWords words(state.dicts.mainDict);
+    collectBySyllables(parse, state.dicts.mainDict.keyIndex(), words);
+    collectByOtherCuts(parse, words);
+
+    std::vector<PinyinSegment> segments;
+    if (cutIsSettled(parse)) {
+        for (const std::string& syllable : parse.parsedSyllables) {
+            segments.push_back({syllable, toDecomposedSpelling(syllable), true});
+        }
+    }
+    searchUserCreatedByPrefix(state,
+                              {.prefix = parse.codeBase,
+                               .longerThan = parse.parsedSyllables.size(),
+                               .segments = segments},
+                              rows);
+    words.addTo(rows);
+}
+
+}  // namespace
+
+void addQuanpinLongWords(const InputState& state, PanelRows& rows) {
+    if (endsInInitials(state.parse)) {
+        addLongWordsByInitials(state, rows);
+    } else if (!state.parse.parsedSyllables.empty()) {
+        addLongWordsBySyllables(state, rows);
+    }
+}
+
+void addQuanpinAbbreviations(const InputState& state, PanelRows& rows) {
+    const QuanpinParse& parse = state.parse;
+    const MainDict& dict = state.dicts.mainDict;
+    if (parse.initialsCode.empty()) return;
+
+    FrequentWords words(dict);
+    words.collect(
+        dict.keyIndex().keysWithInitials(parse.initialsCode), [&](const DictEntry& entry) {
+            return extendsSegments(entry, parse.pinyinSegments, parse.pinyinSegments.size()) &&
+                   agreesWithTones(entry, parse.parsedTones);
+        });
+    addUserWordsByInitials(state, rows);
+    words.addTo(rows);
+}
+
+}  // namespace zavu

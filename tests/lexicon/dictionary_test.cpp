@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "lexicon/dict_search.h"
+#include "lexicon/main_dict.h"
+#include "tests/support/fixture_dict.h"
+#include "tests/support/temp_folder.h"
+
+namespace zavu {
+namespace {
+
+constexpr std::string_view kWords = R"(
+    中     zhong1           90   f  1
+    重     zhong4           95   a  4
+    众     zhong4o          20   n  o
+    花儿   hua1r            30   n  r
+    想     fiang3           80   v  3
+    中国   zhong1-guo2      200  ns
+    中国人 zhong1-guo2-ren2 250  n
+    人民   ren2-min2        150  n
+)";
+
+class Dictionary : public testing::Test {
+protected:
+    bool load(std::string_view bytes) {
+        dict.unload();
+        return dict.load(folder.write("words.dic", bytes));
+    }
+
+    std::string found(std::string_view pinyin, const SearchOptions& options = {}) {
+        std::vector<std::string> texts;
+        for (const DictMatch& match : context.search(pinyin, options)) {
+            texts.emplace_back(dict.entryAt(match.entry).wordText());
+            if (match.rightEntry != kNoEntry)
+                texts.back() += dict.entryAt(match.rightEntry).wordText();
+        }
+        return join(texts, " ");
+    }
+
+    TempFolder folder;
+    MainDict dict;
+    DictSearchContext context{dict};
+};
+
+TEST_F(Dictionary, ADamagedFileFailsOrKeepsItsWholeRecords) {
+    const std::string whole = fixtureDict(kWords);
+    EXPECT_FALSE(dict.load(folder / "missing.dic"));
+    EXPECT_FALSE(load(whole.substr(0, 59)));
+    EXPECT_FALSE(load("X" + whole.substr(1)));
+    EXPECT_EQ(found("zhong"), "");
+
+    std::string cut = whole.substr(0, 60 + 3 * 156 + 100);
+    cut.replace(8, 4, "\xFF\xFF\xFF\xFF");
+    ASSERT_TRUE(load(cut));
+    EXPECT_EQ(dict.entries().size(), 3u);
+}
+
+TEST_F(Dictionary, FieldsFilledToTheBrimEndWithTheField) {
+    ASSERT_TRUE(load(fixtureDict(kWords).substr(0, 60) + std::string(156, 'a')));
+    const DictEntry& entry = dict.entryAt(0);
+    EXPECT_EQ(entry.numSyllables(), 7);
+    EXPECT_EQ(entry.syllableCode(6).size(), 9u);
+    EXPECT_EQ(entry.wordText().size(), 45u);
+    EXPECT_EQ(entry.posTag().size(), 3u);
+    EXPECT_EQ(entry.markers().size(), 8u);
+}
+
+TEST_F(Dictionary, IndexesEachKindOfKey) {
+    ASSERT_TRUE(load(fixtureDict(kWords)));
+    std::vector<std::string> keys;
+    for (const IndexKey& key : dict.keyIndex().sortedKeys()) keys.emplace_back(key.text);
+    EXPECT_EQ(join(keys, " "),
+              "abbr:f abbr:h abbr:rm abbr:z abbr:zg abbr:zgr fiang3 huar1 renmin zhong1 zhong4 "
+              "zhongguo zhongguoren");
+    EXPECT_EQ(dict.keyIndex().keysWithPrefix("zhong").size(), 4u);
+    EXPECT_EQ(dict.keyIndex().syllablesByInitial('h'), Readings{"huar"});
+}
+
+TEST_F(Dictionary, SearchesAndRanks) {
+    ASSERT_TRUE(load(fixtureDict(kWords)));
+    EXPECT_EQ(found("zhong"), "重 中 众");
+    EXPECT_EQ(found("zhong", {.tone = 1}), "中");
+    EXPECT_EQ(found("zhong", {.prefix = true}), "重 中 众 中国 中国人");
+    EXPECT_EQ(found("zhong", {.prefix = true, .maxSyllables = 2}), "重 中 众 中国");
+    EXPECT_EQ(found("xiang"), "");
+    EXPECT_EQ(found("xiang", {.raw = false}), "想");
+    EXPECT_EQ(found("zg", {.expandInitials = true}), "中国");
+    EXPECT_EQ(found("renminrenmin"), "人民人民");
+}
+
+TEST(DictEntryScore, TheWeightCountsFromHalfUp) {
+    const auto scoreAt = [](float weight) {
+        return DictEntry::pack({.frequency = 100, .weightPercent = weight})->baseScore();
+    };
+    EXPECT_EQ(scoreAt(150), 150);
+    EXPECT_EQ(scoreAt(0), 50);
+    EXPECT_EQ(scoreAt(std::numeric_limits<float>::quiet_NaN()), 50);
+}
+
+}  // namespace
+}  // namespace zavu

@@ -1,0 +1,74 @@
+#include "lexicon/pinyin_parser.h"
+
+#include <gtest/gtest.h>
+
+#include "base/text.h"
+
+namespace zavu {
+namespace {
+
+constexpr ParseSwitches kUsual = {.tone = true, .pos = true, .stroke = true};
+
+// The syllables with their tones, then +suffix and ?remainder.
+std::string describe(const ParsedInput& parsed) {
+    std::vector<std::string> parts = parsed.typedSyllables;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (parsed.syllableTones[i] > 0) parts[i] += std::to_string(parsed.syllableTones[i]);
+    }
+    if (parsed.suffixLetter) parts.push_back({'+', parsed.suffixLetter});
+    if (!parsed.remainder.empty()) parts.push_back("?" + parsed.remainder);
+    return join(parts, " ");
+}
+
+TEST(PinyinParser, CutsTonesAndSuffixLetters) {
+    const struct {
+        const char* input;
+        ParseSwitches switches;
+        const char* expected;
+    } cases[] = {
+        {"'-/", kUsual, ""},
+        {"xian", kUsual, "xian"},
+        {"Xi'an", kUsual, "xi an"},
+        {"XiAn", kUsual, "xi an"},
+        {"nixhaox", kUsual, "ni3 hao3"},
+        {"xivan", kUsual, "xi1 an"},
+        {"haowan", kUsual, "hao wan"},
+        {"hao3a", kUsual, "hao3 +a"},
+        {"haoa3", kUsual, "hao3 +a"},
+        {"haoxf", kUsual, "hao3 +a"},
+        {"haoz", kUsual, "hao +z"},
+        {"haoxy", kUsual, "hao3"},
+        {"huar", kUsual, "hua +r"},
+        {"huar", {}, "hua ?r"},
+        {"xianvgai", {}, "xian gai"},
+        {"zuang", {.fuzzy = true}, "zuang"},
+        {"zuang", {}, "zu ang"},
+        {"nanguo", kUsual, "nan guo"},
+        {"fangon", kUsual, "fan ?gon"},
+        {"fiu", {.medial = true}, "fiu"},
+        {"fiu", {}, "?fiu"},
+    };
+    for (const auto& [input, switches, expected] : cases) {
+        EXPECT_EQ(describe(parsePinyinInput(input, switches)), expected) << input;
+    }
+}
+
+TEST(PinyinParser, OffersOtherReadings) {
+    const ParsedInput xian = parsePinyinInput("xian", {.sylsep = true});
+    EXPECT_EQ(xian.segmentations, (std::vector<std::vector<std::string>>{{"fi", "an"}}));
+    EXPECT_EQ(parsePinyinInput("hao3a", kUsual).altReadingText, "haoa");
+    EXPECT_FALSE(parsePinyinInput("haoa3", kUsual).hasAltReading());
+}
+
+TEST(PinyinParser, ALongInputWithoutACompleteCutIsNotSearchedForever) {
+    std::string input;
+    for (int i = 0; i < 60; ++i) input += "xian";
+    EXPECT_EQ(parsePinyinInput(input, {.sylsep = true}).segmentations.size(), 8u);
+
+    const ParsedInput parsed = parsePinyinInput(input + "q", {.sylsep = true});
+    EXPECT_EQ(parsed.typedSyllables.size(), 60u);
+    EXPECT_EQ(parsed.remainder, "q");
+}
+
+}  // namespace
+}  // namespace zavu
