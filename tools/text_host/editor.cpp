@@ -155,6 +155,8 @@ LRESULT CALLBACK Editor::frameProc(HWND frame, UINT message, WPARAM wParam, LPAR
         SetFocus(editor->m_control);
     } else if (message == WM_CLOSE) {
         PostQuitMessage(0);
+    } else if (message == WM_SYSCOMMAND && wParam == SC_KEYMENU) {
+        // There is no menu bar for Alt to open.
     } else {
         return DefWindowProcW(frame, message, wParam, lParam);
     }

@@ -1,0 +1,101 @@
+# Wine and Xvfb. Source it after common.sh.
+
+WINE_LIB=/usr/lib/wine
+WINE_WORK=$PWD/build/wine
+export LC_ALL=C.UTF-8 WINEDEBUG=${WINEDEBUG:--all}
+# No offers to fetch .NET or a browser, no desktop menu entries, no debugger waiting after a crash.
+export WINEDLLOVERRIDES='mscoree,mshtml,winemenubuilder.exe,winedbg.exe='
+
+install_wine() {
+    install_packages wine wine64 xvfb fonts-wqy-microhei fonts-noto-color-emoji
+}
+
+kernel_runs_i386() {
+    /lib/ld-linux.so.2 --version &>/dev/null
+}
+
+install_wine32() {
+    install_packages wine32:i386
+    kernel_runs_i386 || install_packages qemu-user-static
+}
+
+# Wine starts its children through the `wine` beside its server, so an emulated loader needs a tree
+# of its own. Without the reserved address space (-R) every process takes a minute to start.
+make_emulated_wine32() {
+    local tree=$1
+    mkdir -p "$tree/lib/wine"
+    cp "$WINE_LIB/wine" "$tree/lib/wine/loader"
+    ln -sfn "$WINE_LIB/wineserver64" "$tree/lib/wine/wineserver"
+    ln -sfn /usr/lib/i386-linux-gnu "$tree/lib/i386-linux-gnu"
+    ln -sfn /usr/share "$tree/share"
+    cat >"$tree/lib/wine/wine" <<'SCRIPT'
+#!/bin/sh
+export WINELOADERNOEXEC=1
+exec qemu-i386-static -R 0x82000000 -0 "$0" "${0%/*}/loader" "$@"
+SCRIPT
+    chmod +x "$tree/lib/wine/wine"
+}
+
+# select_wine win64|win32: sets WINE to the loader of that width.
+select_wine() {
+    export WINEARCH=$1
+    if [[ $WINEARCH == win64 ]]; then
+        WINE=$WINE_LIB/wine64
+    elif kernel_runs_i386; then
+        WINE=$WINE_LIB/wine
+    else
+        WINE=$WINE_WORK/emulated/lib/wine/wine
+        [[ -x $WINE ]] || make_emulated_wine32 "$WINE_WORK/emulated"
+    fi
+}
+
+# Starts a display that nobody else uses and points DISPLAY at it.
+start_display() {
+    local number
+    read -r number < <(exec Xvfb -displayfd 1 -screen 0 1600x1000x24 -nolisten tcp -noreset \
+        2>/dev/null) || die "Xvfb did not start"
+    DISPLAY_PID=$!
+    export DISPLAY=:$number
+}
+
+# Ends the processes of WINEPREFIX.
+stop_wine() {
+    "$WINE_LIB/wineserver64" -k 2>/dev/null || true
+    "$WINE_LIB/wineserver64" -w 2>/dev/null || true
+}
+
+# Makes WINEPREFIX unless it is there, with a Chinese face standing in for those of Windows.
+ensure_prefix() {
+    [[ ! -e $WINEPREFIX/ready ]] || return 0
+    announce "Making a Wine prefix ($WINEARCH)"
+    mkdir -p "$WINEPREFIX"
+    "$WINE" wineboot -i &>"$WINEPREFIX/boot.log" || die "wineboot failed: see $WINEPREFIX/boot.log"
+    local face
+    for face in "Microsoft YaHei UI" "Microsoft YaHei"; do
+        "$WINE" reg add 'HKCU\Software\Wine\Fonts\Replacements' \
+            /v "$face" /d "WenQuanYi Micro Hei" /f &>>"$WINEPREFIX/boot.log"
+    done
+    stop_wine
+    touch "$WINEPREFIX/ready"
+}
+
+# Points WINEPREFIX at a throw-away copy of a clean prefix. Wine rewrites only the registry in
+# place, so all else can be hard links.
+use_scratch_prefix() {
+    local template=$WINE_WORK/$WINEARCH
+    WINEPREFIX=$template ensure_prefix
+    SCRATCH_PREFIX=$(mktemp -d "$template-XXXXXX")
+    export WINEPREFIX=$SCRATCH_PREFIX
+    cp -al "$template/." "$WINEPREFIX"
+    cp --remove-destination "$template"/*.reg "$WINEPREFIX"
+}
+
+clean_up_wine() {
+    [[ -z ${WINEPREFIX-} ]] || stop_wine
+    [[ -z ${SCRATCH_PREFIX-} ]] || rm -rf "$SCRATCH_PREFIX"
+    [[ -z ${DISPLAY_PID-} ]] || kill "$DISPLAY_PID"
+}
+
+unset WINEPREFIX
+mkdir -p "$WINE_WORK"
+trap clean_up_wine EXIT

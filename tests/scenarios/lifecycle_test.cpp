@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+#include <process.h>
+
+#include <array>
+
+#include "base/text.h"
+#include "tests/scenarios/scenario.h"
+#include "tools/text_host/candidate_finder.h"
+#include "userdata/config_file.h"
+
+namespace zavu::host {
+namespace {
+
+const std::wstring kClassId = L"{A1B2C3D4-E5F6-7890-ABCD-EF1234567890}";
+const std::wstring kClassKey = L"SOFTWARE\\Classes\\CLSID\\" + kClassId;
+const std::wstring kTipKey = L"SOFTWARE\\Microsoft\\CTF\\TIP\\" + kClassId;
+
+std::string machineValue(const std::wstring& key, const wchar_t* name) {
+    std::array<wchar_t, MAX_PATH> text{};
+    DWORD size = sizeof text;
+    RegGetValueW(HKEY_LOCAL_MACHINE, key.c_str(), name, RRF_RT_REG_SZ, nullptr, text.data(), &size);
+    return toUtf8(text.data());
+}
+
+bool keyExists(HKEY root, const std::wstring& name) {
+    HKEY key = nullptr;
+    return RegOpenKeyW(root, name.c_str(), &key) == ERROR_SUCCESS && !RegCloseKey(key);
+}
+
+int regsvr32(const wchar_t* switches, const Path& library) {
+    const std::wstring quoted = L'"' + library.native() + L'"';
+    return static_cast<int>(
+        _wspawnlp(_P_WAIT, L"regsvr32", L"regsvr32", switches, quoted.c_str(), nullptr));
+}
+
+TEST(Registration, Regsvr32InstallsAndRemovesTheService) {
+    Scenario scenario;
+    const std::wstring profileKey =
+        kTipKey + L"\\LanguageProfile\\0x00000804\\{B1C2D3E4-F5A6-7890-BCDE-F12345678901}";
+
+    ASSERT_EQ(regsvr32(L"/s", scenario.libraryPath()), 0);
+    EXPECT_EQ(machineValue(kClassKey + L"\\InProcServer32", nullptr),
+              pathText(scenario.libraryPath()));
+    EXPECT_EQ(machineValue(kClassKey + L"\\InProcServer32", L"ThreadingModel"), "Apartment");
+    EXPECT_EQ(machineValue(profileKey, L"Description"), "岚杏拼音 6.5");
+    EXPECT_GE(ExtractIconExW(toWide(machineValue(profileKey, L"IconFile")).c_str(), -1, nullptr,
+                             nullptr, 0), 1u);
+    ComPtr<ITfTextInputProcessor> service;
+    EXPECT_EQ(CoCreateInstance(kServiceClass, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&service)),
+              S_OK);
+
+    ASSERT_EQ(regsvr32(L"/s /u", scenario.libraryPath()), 0);
+    EXPECT_FALSE(keyExists(HKEY_LOCAL_MACHINE, kClassKey));
+    EXPECT_FALSE(keyExists(HKEY_LOCAL_MACHINE, kTipKey));
+    EXPECT_FALSE(keyExists(HKEY_CURRENT_USER, kTipKey));
+}
+
+TEST(Lifecycle, WithoutADictionaryEnterStillCommitsTheLetters) {
+    expectDocuments({.hasDictionary = false}, {{"nihao<Space>zhongguo<Enter>,", "zhongguo，"}});
+}
+
+TEST(Lifecycle, LosingTheForegroundDropsTheInput) {
+    Scenario scenario;
+    scenario.type("hao");
+    scenario.host().framework().notifyForeground(false);
+    EXPECT_FALSE(findWindow(kCandidateWindowClass));
+    scenario.host().framework().notifyForeground(true);
+    EXPECT_EQ(scenario.type("1"), "1");
+}
+
+TEST(Lifecycle, DeactivationDropsTheInputAndKeepsTheModes) {
+    Scenario scenario;
+    scenario.type("<Ctrl+Shift+/>ni");
+    scenario.host().deactivate();
+    EXPECT_EQ(visibleWindows(), std::vector{scenario.host().editor().frame()});
+    EXPECT_EQ(scenario.type("hao"), "hao");
+    scenario.host().activate();
+    EXPECT_EQ(scenario.type("hao<Space>"), "hao好(hao)");
+}
+
+TEST(Lifecycle, AChangedConfigurationIsPickedUpWithinASecond) {
+    Scenario scenario;
+    scenario.type(",");
+    ASSERT_TRUE(saveConfig({.punctuation_chinese = false}, scenario.userPath("config.json")));
+    const DWORD savedAt = GetTickCount();
+    ASSERT_TRUE(waitUntil([&] { return GetTickCount() - savedAt > 1000; }));
+    EXPECT_EQ(scenario.type("wo<Space>,"), "，我,");
+}
+
+TEST(Lifecycle, AConfigurationThatCannotBeReadIsLeftAlone) {
+    Scenario scenario({.config = {.theme = Theme::Dark}});
+    const HANDLE noReaders =
+        CreateFileW(scenario.userPath("config.json").c_str(), GENERIC_READ,
+                    FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, 0, nullptr);
+    scenario.restart();
+    EXPECT_EQ(scenario.type("hao<Space>"), "好");
+    CloseHandle(noReaders);
+    EXPECT_EQ(scenario.savedConfig().theme, Theme::Dark);
+}
+
+}  // namespace
+}  // namespace zavu::host

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "base/text.h"
+#include "tests/scenarios/scenario.h"
+
+namespace zavu::host {
+namespace {
+
+const std::string kLongText(300, 'x');
+
+// By default the comma looks in douy, the apostrophe in en and the slash in the custom phrases.
+Options withDictionaries(const Config& config = {}) {
+    std::string twentyRows;
+    for (int row = 1; row <= 20; ++row) {
+        twentyRows += formatText("hao\t行%d\t注%d\t%d\n", row, row, 100 - row);
+    }
+    return {.config = config,
+            .userFiles = {
+                {"douy.txt", twentyRows + "ma\t" + kLongText + "\n"},
+                {"en.txt", "apple\t苹果\tn.\t9\napply\t申请\tv.\t5\n"},
+                {"bh.txt", "hs\t十\tshi\t9\nhsh\t土\ttu\t5\n"},
+                {"user1.dic", "dz\t9\n北京\n海淀\n\n\ndz\t5\n上海\n\n\ncc\t1\n" + kLongText + "\n"},
+            }};
+}
+
+TEST(RecognitionKeys, LookTheCodeUpAndCommitTheChosenRow) {
+    expectDocuments(withDictionaries(), {
+        {"apple'<Space>", "苹果"},
+        {"hao,3", "行3"},
+        {"hao,<Down><Enter>", "行2"},
+        {"hao,<Shift>", "行2"},
+        {"hao,<Shift+1>", "行1 （注1）"},
+        {"hao<Space>,<Space>", "好行1"},
+        {"hao,<Esc>1", "1"},
+        {"xi'an<Space>", "西安"},
+        {"vhs<Space>", "十"},
+        {"vhsh<Backspace>2", "土"},
+    });
+}
+
+TEST(RecognitionKeys, CommitTheRowShownOnALaterPage) {
+    expectDocuments(withDictionaries(), {
+        {"hao,]<Space>", "行10"},
+        {"hao,,2", "行11"},
+        {"hao,]]][1", "行10"},
+        {"hao,]<Shift+2>", "行11 （注11）"},
+        {"hao,]<Up><Space>", "行9"},
+        {"hao,]]<Ctrl+Shift+Enter>", "行19，行20"},
+    });
+}
+
+TEST(RecognitionKeys, CanCommitTheFirstMatchAtOnce) {
+    expectDocuments(withDictionaries({.sh_comma = true, .sh_slash = true}),
+                    {{"hao,", "行1"}, {"dz/", "北京\n海淀"}});
+}
+
+TEST(RecognitionKeys, CommitLongTextsWhole) {
+    expectDocuments(withDictionaries(), {
+        {"ma,<Space>", kLongText},
+        {"ma,1", kLongText},
+        {"ma,<Enter>", kLongText},
+        {"cc/1", kLongText},
+    });
+}
+
+TEST(CustomPhrases, AreListedByWeight) {
+    expectDocuments(withDictionaries(), {
+        {"dz/<Space>", "北京\n海淀"},
+        {"dz/2", "上海"},
+        {"dz/<Tab><Enter>", "上海"},
+        {"zz/<Esc>1", "1"},
+    });
+    expectDocuments(withDictionaries({.user1_dict_enabled = false}), {{"dz/=", "dz/"}});
+}
+
+TEST(DirectInput, SendsEveryLetterToOneDictionary) {
+    expectDocuments(withDictionaries({.direct_input_enabled = true}), {
+        {"app<Space>app2", "苹果申请"},
+        {"xyz<Esc>app<Space>", "苹果"},
+        {"hao,<Space>app<Space>", "行1苹果"},
+    });
+}
+
+TEST(ListWindows, TakeEachOthersPlace) {
+    for (const auto& [theme, name] : {std::pair(Theme::Light, "light"), {Theme::Dark, "dark"}}) {
+        Scenario scenario(withDictionaries({.theme = theme}));
+        scenario.type("nihao<Space>!zhongguo");
+        EXPECT_TRUE(findWindow(L"ZAVUCandidateWindow"));
+        scenario.screenshot(formatText("candidates-%s", name));
+
+        scenario.type("<Esc>hao,");
+        EXPECT_FALSE(findWindow(L"ZAVUCandidateWindow"));
+        EXPECT_TRUE(findWindow(L"ZAVUAuxDictWindow"));
+        scenario.screenshot(formatText("auxiliary-%s", name));
+
+        scenario.type("<Space>");
+        EXPECT_FALSE(findWindow(L"ZAVUAuxDictWindow"));
+    }
+}
+
+}  // namespace
+}  // namespace zavu::host

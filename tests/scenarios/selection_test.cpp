@@ -1,0 +1,145 @@
+#include <gmock/gmock.h>
+
+#include "base/text.h"
+#include "tests/scenarios/scenario.h"
+
+namespace zavu::host {
+namespace {
+
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr Config kShuangpin = {.mode = InputMode::Shuangpin};
+
+// The candidate of that rank, from 1, among the 130 characters that `withLongList` reads as "ji".
+std::string ji(int rank) {
+    return toUtf8(static_cast<char32_t>(U'刀' + rank));
+}
+
+Options withLongList(const Config& config = {}) {
+    Options options{.config = config};
+    for (int rank = 1; rank <= 130; ++rank) {
+        options.moreWords += formatText("%s ji1 %d n\n", ji(rank).c_str(), 300 - rank);
+    }
+    return options;
+}
+
+std::string repeated(std::string_view keys, std::size_t times) {
+    return join(std::vector(times, std::string(keys)));
+}
+
+TEST(Selection, CommitsTheChosenCandidate) {
+    expectDocuments({}, {
+        {"nihao<Space>shijie<Space>", "你好世界"},
+        {"hao2", "号"},
+        {"hao<Num3>", "豪"},
+        {"hao<Right><Right><Left><Space>", "号"},
+        {"hao8<Space>", "好"},
+        {"haoy<Space>", "号"},
+        {"nihao<Click 1>", "你好"},
+        {"hao<Click 3>", "豪"},
+        {"zhongguo9zhongguo0", "中国"},
+        {"woaizhongguo<Space>", "我爱中国"},
+        {"v3+4<Space>", "7"},
+        {"nihao<Space><Left>wo<Space>ai<Space>", "你我爱好"},
+    });
+}
+
+TEST(Selection, CommitsTheChosenRowOfTheBottomPanel) {
+    expectDocuments({}, {
+        {"zhongguo<Enter>", "中国人"},
+        {"zhongguo<Shift+3>", "中国人民"},
+        {"zhongguo<Row 1>", "中国人"},
+        {"zhongguo<Row 2>", "中国画"},
+    });
+}
+
+TEST(Selection, EditsOrGivesUpTheInput) {
+    expectDocuments({}, {
+        {"hao<Enter>", "hao"},
+        {"zhongguo=", "zhongguo"},
+        {"Hao=", "Hao"},
+        {"nihaoma<Backspace><Delete><Space>", "你好"},
+        {"hao<Esc>1", "1"},
+        {"12h<Backspace><Backspace>", "1"},
+        {"1<Space>2<Enter>3", "1 2\n3"},
+    });
+}
+
+TEST(Selection, BackspaceTakesBackOneShuangpinKey) {
+    expectDocuments({.config = kShuangpin}, {
+        {"nihp<Space>", "你好"},
+        {"nv<Backspace>i<Space>", "你"},
+        {"hpy<Backspace><Space>", "好"},
+        {"hpylx<Backspace><Backspace><Space>", "号"},
+        {"lx<Backspace><Backspace>1", "1"},
+        {"bv<Backspace><Backspace>1", "1"},
+    });
+}
+
+TEST(Paging, ReachesEveryCandidate) {
+    expectDocuments(withLongList(), {
+        {"ji]<Space>", ji(9)},
+        {"ji<PageDown><PageDown><PageUp>2", ji(10)},
+        {"ji]<Click 8>", ji(16)},
+        {"ji[<Space>", ji(97)},
+        {"ji<End><Space>", ji(100)},
+        {"ji]<Home><Space>", ji(1)},
+        {"ji<Tab><Tab><Shift+Tab><Space>", ji(2)},
+        {"ji" + repeated("<Right>", 8) + "1", ji(9)},
+        {"ji" + repeated("<Down>", 8) + "1", ji(2)},
+        {"ji" + repeated("<Down>", 8) + "<Space>", ji(9)},
+        {"ji" + repeated("]", 13) + "<Space>", ji(101)},
+        {"ji" + repeated("]", 13) + "<End><Space>", ji(130)},
+        {"ji" + repeated("]", 17) + "<Space>", ji(1)},
+        {"jihao\\\\<Space><Esc>", ji(9)},
+    });
+}
+
+TEST(Paging, FollowsTheSettings) {
+    expectDocuments(withLongList({.page_keys = PageKeys::MinusPlus}), {{"ji==-1", ji(9)}});
+    expectDocuments(withLongList({.page_keys = PageKeys::CommaPeriod}), {{"ji..,1", ji(9)}});
+    expectDocuments(withLongList({.row_max = 9}), {{"ji9", ji(9)}});
+}
+
+// The backslash narrows the list to the first syllable's characters, by frequency.
+TEST(WordCreation, StoresAWordThatIsFoundAgainAfterARestart) {
+    for (const auto& [config, keys] : {std::pair(Config{}, "haoma"), {kShuangpin, "hpma"}}) {
+        SCOPED_TRACE(keys);
+        Scenario scenario({.config = config});
+        scenario.type(keys);
+        EXPECT_EQ(scenario.type("\\3"), "豪");
+        EXPECT_EQ(scenario.type("2"), "豪妈");
+        EXPECT_THAT(scenario.userFile("user_created.txt"), HasSubstr("hao2ma1\t豪妈\t"));
+
+        scenario.restart();
+        scenario.type(keys);
+        EXPECT_EQ(scenario.type("<Space>"), "豪妈");
+
+        scenario.type(keys);
+        scenario.type("<Ctrl+Shift+1>");
+        EXPECT_THAT(scenario.userFile("user_created.txt"), Not(HasSubstr("豪妈")));
+    }
+}
+
+TEST(WordCreation, EscKeepsThePiecesAndStoresNothing) {
+    Scenario scenario;
+    EXPECT_EQ(scenario.type("haoma\\3<Esc>1"), "豪1");
+    EXPECT_THAT(scenario.userFile("user_created.txt"), Not(HasSubstr("豪")));
+}
+
+TEST(WordCreation, TheRestKeepsItsSyllablesAndItsTail) {
+    expectDocuments({}, {{"woxi'an\\1<Space>", "我西安"}});
+    EXPECT_THAT(Scenario().type("haomazh\\1="), EndsWith("zh"));
+}
+
+TEST(Learning, LiftsAWordThatIsChosenOftenAndRemembersIt) {
+    Scenario scenario;
+    scenario.type(repeated("ma\\2", 10));
+    scenario.restart();
+    EXPECT_EQ(scenario.type("ma<Space>"), "妈");
+}
+
+}  // namespace
+}  // namespace zavu::host

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "tests/scenarios/scenario.h"
+#include "tools/text_host/candidate_finder.h"
+
+namespace zavu::host {
+namespace {
+
+TEST(ShiftAlone, SwitchesToEnglishAndBackAndIsRemembered) {
+    Scenario scenario;
+    EXPECT_EQ(scenario.type("<Shift>Hi, hao<RShift>hao<Space>"), "Hi, hao好");
+    // Shift with another key is not Shift alone.
+    EXPECT_EQ(scenario.type("!hao<Space>"), "Hi, hao好！好");
+
+    scenario.type("<Shift>");
+    scenario.restart();
+    EXPECT_EQ(scenario.type("hao "), "hao ");
+}
+
+TEST(ShiftAlone, PicksTheSecondOrThirdRow) {
+    expectDocuments({}, {{"zhongguo<RShift>", "中国人民"}});
+    expectDocuments({.config = {.vpanel_shift = 1}}, {{"zhongguo<RShift>", "中国画"}});
+}
+
+TEST(CtrlAlone, HidesAndRestoresTheList) {
+    Scenario scenario({.config = {.hotkeys_default = true}});
+    scenario.type("hao<Ctrl>");
+    EXPECT_FALSE(findWindow(kCandidateWindowClass));
+    EXPECT_EQ(scenario.type("<Ctrl>1"), "好");
+    // The list just chosen from comes back too.
+    EXPECT_EQ(scenario.type("<Ctrl>3"), "好豪");
+}
+
+TEST(CtrlAlone, DoesNothingByDefault) {
+    expectDocuments({}, {{"hao<Ctrl>2<Ctrl>2", "号2"}});
+}
+
+TEST(Shortcuts, ActOnTheListAndTheModes) {
+    expectDocuments({}, {
+        {"<Ctrl+.>,<Ctrl+.>,", ",，"},
+        {"hao<Ctrl+2>", "号(hao)"},
+        {"zhongvguow<Ctrl+1>", "中国(zhōngguó)"},
+        {"hao<Shift+2>", "号"},
+        {"zhongguo<Shift+Enter>", "zhongguo"},
+        {"hao<Ctrl+Shift+Enter>", "好，号，豪"},
+        {"zhongguo<Ctrl+Down><Enter>", "zhongguo"},
+        {"zhongguo<Ctrl+Down><Ctrl+Down><Enter>", "中国人"},
+        {"nihao<Space><Ctrl+z>", ""},
+    });
+    expectDocuments({.config = {.batch_input = false}}, {{"hao<Ctrl+Shift+Enter>", "hao"}});
+    expectDocuments({.config = {.enter = 0}}, {{"zhongguo<Enter>", "zhongguo"}});
+}
+
+TEST(Shortcuts, SaveTheModesThatTheySwitch) {
+    Scenario scenario;
+    scenario.type("<Ctrl+.>zhongguo<Shift+Space><Ctrl+Down>");
+    const Config saved = scenario.savedConfig();
+    EXPECT_FALSE(saved.punctuation_chinese);
+    EXPECT_TRUE(saved.fullwidth);
+    EXPECT_EQ(saved.vpanel_pin, 0);
+}
+
+TEST(Shortcuts, SwitchTheAnnotationAboveTheTextOnAndOff) {
+    for (const std::string shortcut : {"<Ctrl+Shift+;>", "<Ctrl+Shift+'>"}) {
+        Scenario scenario;
+        const std::string annotated = scenario.type("<Enter>" + shortcut + "haox<Space>");
+        EXPECT_LT(annotated.find("hǎo"), annotated.rfind('\n')) << shortcut;
+        EXPECT_EQ(scenario.type(shortcut + "wo<Space>"), annotated + "我") << shortcut;
+    }
+}
+
+TEST(PinyinOutput, ShowsPinyinInPlaceOfWords) {
+    expectDocuments({}, {
+        {"hao;3", "hǎo"},
+        {"nixhaox;<Space>", "nǐhǎo"},
+        {"hao;;<Space>", "好"},
+        {"hao;1hao<Space>", "hāo好"},
+        {"<Ctrl+;>nix<Space>haoy<Space><Ctrl+;>wo<Space>", "nǐhào我"},
+    });
+}
+
+TEST(PinyinOutput, AnnotatesInlineWithTheTonesTyped) {
+    expectDocuments({}, {
+        {"<Ctrl+Shift+/>zhongguo<Space>", "中国(zhongguo)"},
+        {"<Ctrl+Shift+/>zhongvguow<Space>", "中国(zhōngguó)"},
+        {"<Ctrl+Shift+/>zhongguo<Enter>", "中国人(zhōngguórén)"},
+        {"<Ctrl+Shift+/><Ctrl+Shift+/>zhongguo<Space>", "中国"},
+    });
+}
+
+TEST(Punctuation, IsChineseAndInTheOrderTyped) {
+    expectDocuments({}, {
+        {",.;:/?`~[]\\-_=+<Shift+,><Shift+.>", "，。；：/？·~【】、-——=+《》"},
+        {"!@#$%^&*()", "！@#￥%……&*（）"},
+        {"'\"wo<Space>\"''", "‘“我”’‘"},
+        {"3.14,.", "3.14，。"},
+        {"nihao<Space>,", "你好，"},
+        {"hao,", "hao，"},
+        {"hao<Shift+,>1", "hao《1"},
+    });
+    expectDocuments({.config = {.punctuation_chinese = false}}, {{"wo<Space>,.!?", "我,.!?"}});
+}
+
+}  // namespace
+}  // namespace zavu::host
