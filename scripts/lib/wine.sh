@@ -90,6 +90,16 @@ use_scratch_prefix() {
     cp --remove-destination "$template"/*.reg "$WINEPREFIX"
 }
 
+INSTALL_FOLDER='C:\Program Files\ZAVU'
+
+# Puts what scripts/build made into INSTALL_FOLDER of WINEPREFIX and registers the 64-bit DLL.
+install_product() {
+    local folder="$WINEPREFIX/drive_c/Program Files/ZAVU"
+    rm -rf "$folder"
+    cp -r build/dist/ZAVU "$folder"
+    "$WINE" regsvr32 /s "$INSTALL_FOLDER\\zavu_ime.dll"
+}
+
 clean_up_wine() {
     [[ -z ${WINEPREFIX-} ]] || stop_wine
     [[ -z ${SCRATCH_PREFIX-} ]] || rm -rf "$SCRATCH_PREFIX"

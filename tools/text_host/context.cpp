@@ -7,6 +7,12 @@ namespace {
 constexpr HRESULT kSynchronousLockRefused = MAKE_HRESULT(SEVERITY_ERROR, FACILITY_ITF, 0x0208);
 constexpr HRESULT kSessionQueued = MAKE_HRESULT(SEVERITY_SUCCESS, FACILITY_ITF, 0x0300);
 
+void raiseAccessViolation() {
+    // Not null, which the compiler's own checks would turn into another fault.
+    volatile int* volatile unmapped = reinterpret_cast<int*>(sizeof(int));
+    *unmapped = 0;
+}
+
 class Range : public ComObject<ITfRange> {
 public:
     Range(Context* context, TextSpan span) : m_context(context), m_span(span) {}
@@ -114,8 +120,8 @@ HRESULT Context::GetTextExt(TfEditCookie cookie, ITfRange*, RECT* rect, BOOL* cl
     if (!rect || !clipped) return E_INVALIDARG;
     if (!isLocked(cookie, TF_ES_READ)) return TF_E_NOLOCK;
     if (m_quirk == Quirk::FailsGetTextExt) return E_FAIL;
-    RECT* volatile target = m_quirk == Quirk::FaultsInGetTextExt ? nullptr : rect;
-    *target = m_editor.caretRect();
+    if (m_quirk == Quirk::FaultsInGetTextExt) raiseAccessViolation();
+    *rect = m_editor.caretRect();
     *clipped = FALSE;
     return S_OK;
 }
