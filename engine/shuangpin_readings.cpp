@@ -131,4 +131,9 @@ Readings withLetter(const Readings& readings, char letter) {
     return extended;
 }
 
+Readings withoutSuffixLetters(Readings readings) {
+    for (std::string& reading : readings) reading = stripSuffixLetter(reading);
+    return readings;
+}
+
 }  // namespace zavu

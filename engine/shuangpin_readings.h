@@ -10,6 +10,11 @@
 // What the keys of one Shuangpin syllable may stand for, toneless and in decomposed spelling.
 namespace zavu {
 
+// The completed syllables, and the one being typed.
+inline std::size_t pendingCount(const TypedInput& input) {
+    return input.syllables.size() + (input.curSyllable.empty() ? 0 : 1);
+}
+
 // The decoder's readings, each once. A key types two finals of which usually only one fits the
 // initial; the misfits (zhiong, hie) are left out unless there is nothing else.
 Readings decodedReadings(std::string_view keys);
@@ -46,7 +51,12 @@ const ErhuaKey* findErhuaKey(std::string_view keys);
 // Its reading, and its fuzzy twin without the r; empty for all other keys.
 Readings erhuaBases(std::string_view keys);
 
+inline void appendReadings(Readings& readings, const Readings& more) {
+    readings.insert(readings.end(), more.begin(), more.end());
+}
 // Every reading with the letter appended.
 Readings withLetter(const Readings& readings, char letter);
+// Every reading after stripSuffixLetter.
+Readings withoutSuffixLetters(Readings readings);
 
 }  // namespace zavu

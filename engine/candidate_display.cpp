@@ -1,0 +1,148 @@
+#include "engine/candidate_display.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "lexicon/shuangpin_decoder.h"
+#include "lexicon/spelling.h"
+
+namespace zavu {
+namespace {
+
+constexpr std::string_view kVowels = "aeiouv";
+constexpr float kPinyinScore = 1000;
+constexpr int kTones = 4;
+
+using Syllables = std::vector<std::string>;
+
+std::string withTone(const std::string& syllable, int tone) {
+    return tone > 0 ? syllable + std::to_string(tone) : syllable;
+}
+
+// 0 when the character is not filed under the syllable with any tone.
+int toneOfCharacter(const MainDict& dict, std::string_view character, std::string_view syllable) {
+    const auto isCharacter = [&](EntryIndex index) {
+        const DictEntry& entry = dict.entryAt(index);
+        return entry.numSyllables() == 1 && entry.wordText() == character;
+    };
+    const auto entriesByTone = dict.keyIndex().findWithEachTone(syllable);
+    for (int tone = 1; tone <= kTones; ++tone) {
+        if (std::ranges::any_of(entriesByTone[tone], isCharacter)) return tone;
+    }
+    return 0;
+}
+
+Syllables displaySyllables(const MainDict& dict, const DictEntry& entry) {
+    const std::vector<std::string_view> characters = utf8Characters(entry.wordText());
+    Syllables syllables;
+    for (int i = 0; i < entry.numSyllables(); ++i) {
+        const std::string code = stripSuffixLetter(entry.syllableCode(i));
+        const bool lookUp = firstTone(code) == 0 && syllables.size() < characters.size();
+        syllables.push_back(
+            withTone(code, lookUp ? toneOfCharacter(dict, characters[i], code) : 0));
+    }
+    return syllables;
+}
+
+// The spaces keep a syllable without a tone from running into the next one, which would then be
+// neither respelled nor marked on the right vowel.
+std::string toneMarked(const Syllables& syllables) {
+    return toToneMarkedPinyin(join(syllables, " "));
+}
+
+MatchResult pinyinCandidate(std::string text, float score = kPinyinScore) {
+    return userCreatedCandidate(std::move(text), {}, 1, score);
+}
+
+MatchResult joinedPinyinCandidate(const Syllables& syllables) {
+    return pinyinCandidate(withoutChars(toneMarked(syllables), " "));
+}
+
+void showQuanpinAsPinyin(InputState& state) {
+    Syllables syllables = state.parse.parsedSyllables;
+    const std::string keys = lowerAscii(state.input.m_pinyinBuf);
+    if (syllables.empty() && keys.size() == 1 && isOneOf(keys.front(), kVowels)) syllables = {keys};
+    if (syllables.empty()) return;
+    for (std::size_t i = 0; i < syllables.size(); ++i) {
+        syllables[i] =
+            withTone(toDecomposedSpelling(syllables[i]), toneAt(state.parse.parsedTones, i));
+    }
+
+    MatchList& cands = state.list.cands;
+    cands.clear();
+    if (anyTone(state.parse.parsedTones)) {
+        cands.push_back(joinedPinyinCandidate(syllables));
+        return;
+    }
+    for (int tone = 1; tone <= kTones; ++tone) {
+        cands.push_back(pinyinCandidate(toToneMarkedPinyin(withTone(syllables.front(), tone)),
+                                        kPinyinScore - static_cast<float>(tone)));
+    }
+}
+
+// The reading that the dictionary knows, with the initial as typed and the most entries.
+std::string likeliestReading(const KeyIndex& index, std::string_view keys) {
+    const std::string_view typedInitial = tokenizeShuangpin(keys).front();
+    const auto rank = [&](std::string_view reading) {
+        const std::size_t entries = index.find(reading).size();
+        const std::string_view initial = reading.substr(0, reading.find_first_of(kVowels));
+        return std::tuple(entries > 0 && initial == typedInitial, entries);
+    };
+    const Readings readings = decodeShuangpin(keys);
+    return *std::ranges::max_element(readings, {}, rank);
+}
+
+void showShuangpinAsPinyin(InputState& state) {
+    const MainDict& dict = state.dicts.mainDict;
+    const TypedInput& input = state.input;
+    MatchList& cands = state.list.cands;
+    Syllables syllables;
+    for (const std::string& keys : input.syllables) {
+        syllables.push_back(withTone(likeliestReading(dict.keyIndex(), keys),
+                                     toneAt(input.tones, syllables.size())));
+    }
+    if (!syllables.empty()) {
+        cands = {joinedPinyinCandidate(syllables)};
+        return;
+    }
+    const auto word = std::ranges::find_if(cands, [](const MatchResult& result) {
+        return result.hasEntry() && !result.isUserCreated;
+    });
+    cands = word == cands.end() ? MatchList{}
+                                : MatchList{pinyinCandidate(
+                                      toToneMarkedPinyin(dict.entryAt(word->entry).joinedCodes()))};
+}
+
+}  // namespace
+
+std::string candidateDisplayText(const InputState& state, int index) {
+    const CandidateList& list = state.list;
+    if (index < 0 || index >= std::ssize(list.cands)) return {};
+    const MainDict& dict = state.dicts.mainDict;
+    const MatchResult& candidate = list.cands[static_cast<std::size_t>(index)];
+    if (candidate.composed) return candidateText(dict, candidate);
+    if (candidate.isUserCreated) return candidate.own().userWord;
+    if (!candidate.hasEntry()) {
+        const std::size_t special = candidate.specialIndex();
+        return special < list.specialTexts.size() ? list.specialTexts[special] : "";
+    }
+    const DictEntry& entry = dict.entryAt(candidate.entry);
+    return state.modes.isPinyinDisplayMode() ? toneMarked(displaySyllables(dict, entry))
+                                             : std::string(entry.wordText());
+}
+
+std::string entryDisplayPinyin(const MainDict& dict, const DictEntry& entry) {
+    return join(displaySyllables(dict, entry));
+}
+
+void replaceWithPinyinCandidates(InputState& state) {
+    if (state.modes.isShuangpin()) {
+        showShuangpinAsPinyin(state);
+    } else {
+        showQuanpinAsPinyin(state);
+    }
+    state.list.overflowCands.clear();
+    state.list.defaultSelection = -1;
+}
+
+}  // namespace zavu

@@ -1,0 +1,69 @@
+#include "engine/toned_pinyin.h"
+
+#include <tuple>
+
+#include "engine/shuangpin_readings.h"
+
+namespace zavu {
+namespace {
+
+int storedTone(const DictEntry& character) {
+    if (const int tone = firstTone(character.syllableCode(0))) return tone;
+    return isToneDigit(character.classDigit()) ? character.classDigit() - '0' : 0;
+}
+
+// The character's likeliest tone under the reading, or else under a syllable that begins with it.
+int toneOfCharacter(const MainDict& dict, std::string_view character, const std::string& reading) {
+    int tone = 0;
+    std::tuple best(false, -1.0f);
+    for (const IndexKey& key : dict.keyIndex().keysWithPrefix(reading)) {
+        if (key.isInitials()) continue;
+        for (const EntryIndex index : key.entries) {
+            const DictEntry& entry = dict.entryAt(index);
+            if (entry.numSyllables() != 1 || entry.wordText() != character) continue;
+            const std::tuple rank(tonelessEquals(key.text, reading), entry.baseScore());
+            if (storedTone(entry) == 0 || rank <= best) continue;
+            best = rank;
+            tone = storedTone(entry);
+        }
+    }
+    return tone;
+}
+
+std::string tonedSyllable(const InputState& state, std::size_t position,
+                          std::string_view character) {
+    const std::string& keys = state.input.syllables[position];
+    for (const std::string& reading : recitedReadings(keys, InitialTable::Full, FuzzyTwin::First)) {
+        const int stored = toneOfCharacter(state.dicts.mainDict, character, reading);
+        const int typed = toneAt(state.input.tones, position);
+        if (stored > 0) return reading + std::to_string(typed > 0 ? typed : stored);
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string entryPinyinForLearn(const InputState& state, const DictEntry& entry,
+                                std::size_t start) {
+    const auto& tones = state.modes.isShuangpin() ? state.input.tones : state.parse.parsedTones;
+    std::vector<std::string> syllables;
+    for (int i = 0; i < entry.numSyllables(); ++i) {
+        const std::string code = stripSuffixLetter(entry.syllableCode(i));
+        syllables.push_back(toneAt(tones, start + syllables.size()) > 0 ? code : toneless(code));
+    }
+    return join(syllables, " ");
+}
+
+std::string rebuildTonedPinyin(const InputState& state, std::string_view text) {
+    const std::vector<std::string_view> characters = utf8Characters(text);
+    if (characters.size() < state.input.syllables.size()) return {};
+    std::string pinyin;
+    for (std::size_t i = 0; i < state.input.syllables.size(); ++i) {
+        const std::string syllable = tonedSyllable(state, i, characters[i]);
+        if (syllable.empty()) return {};
+        pinyin += syllable;
+    }
+    return state.input.trailingSuffix() == 'r' ? pinyin + 'r' : pinyin;
+}
+
+}  // namespace zavu
