@@ -177,6 +177,17 @@ struct Config {
     }
 };
 
+// Unless both vertical lists are off, the mode's own list comes with it and the other one goes.
+inline void setInputMode(Config& config, InputMode mode) {
+    config.mode = mode;
+    if (config.long_words == 0 && config.shuangpin_long_words == 0) return;
+    const bool shuangpin = mode == InputMode::Shuangpin;
+    int& shownRows = shuangpin ? config.long_words : config.shuangpin_long_words;
+    int& hiddenRows = shuangpin ? config.shuangpin_long_words : config.long_words;
+    if (shownRows == 0) shownRows = 9;
+    hiddenRows = 0;
+}
+
 // The settings in force, shared by every text service object of the process.
 inline Config g_config;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -13,6 +14,11 @@ namespace zavu {
 
 // The base frequency of a learned word that the main dictionary does not have.
 inline constexpr std::uint32_t kUserWordBaseFrequency = 40;
+
+// How many of that many user-created words to suggest for clean-up; 0 while they are few.
+constexpr int suggestedCleanupCount(std::size_t words) {
+    return words < 50 ? 0 : static_cast<int>(std::clamp<std::size_t>(words / 10, 20, 300));
+}
 
 // A dictionary that learns from the user. Every change first takes in what other applications have
 // written to the file, and has reached the file when it returns. Pointers to entries and positions

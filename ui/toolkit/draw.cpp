@@ -23,6 +23,12 @@ private:
     Selected m_penSelected;
 };
 
+void setRoundRegion(HWND window, const RECT& rect, int corner) {
+    Region shape(CreateRoundRectRgn(rect.left, rect.top, rect.right, rect.bottom, corner, corner));
+    // The window owns a region that it has accepted.
+    if (shape && SetWindowRgn(window, shape.get(), TRUE)) shape.release();
+}
+
 }  // namespace
 
 void drawText(HDC dc, std::string_view text, RECT box, HFONT font, COLORREF colour, UINT format) {
@@ -115,9 +121,13 @@ void applyRoundRegion(HWND window, int radius) {
         return;
     }
     const int corner = 2 * std::clamp(radius, 1, shorterSide / 2);
-    Region shape(CreateRoundRectRgn(1, 1, client.right - 1, client.bottom - 1, corner, corner));
-    // The window owns a region that it has accepted.
-    if (shape && SetWindowRgn(window, shape.get(), TRUE)) shape.release();
+    setRoundRegion(window, inset(client, 1, 1), corner);
+}
+
+void applyWholeRoundRegion(HWND window, int radius) {
+    RECT bounds{};
+    if (!GetWindowRect(window, &bounds)) return;
+    setRoundRegion(window, {0, 0, widthOf(bounds) + 1, heightOf(bounds) + 1}, 2 * radius);
 }
 
 }  // namespace zavu

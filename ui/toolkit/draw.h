@@ -51,5 +51,7 @@ void drawRoundButton(HDC dc, const RECT& rect, Dpi dpi, const ThemePalette& pale
 
 // Rounds the window's own corners. A window too small for that becomes a plain rectangle.
 void applyRoundRegion(HWND window, int radius);
+// The same for a window that uses its outermost pixels too.
+void applyWholeRoundRegion(HWND window, int radius);
 
 }  // namespace zavu
