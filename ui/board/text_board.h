@@ -23,6 +23,13 @@ public:
 private:
     enum class DragKind { Window, Height, Thumb };
 
+    // The entry that a command was opened on.
+    struct Target {
+        TextBoardStore& list;
+        int index;
+        std::string text;
+    };
+
     struct Fonts {
         Font text;  // The title, the tabs, the buttons and the snippets.
         Font symbol;
@@ -52,8 +59,8 @@ private:
     void dragHeight(const WindowDrag& drag);
 
     void addEntry();
-    void editEntry(const std::string& text);
-    void confirmDelete(const std::string& text);
+    void editEntry(const Target& target);
+    void confirmDelete(const Target& target);
     std::optional<std::string> askForText(const char* title, const std::string& text);
     void showChange();
 

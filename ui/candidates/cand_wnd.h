@@ -67,9 +67,9 @@ private:
     int itemWidth(HDC dc, std::string_view text) const;
     std::vector<int> itemWidths(HDC dc) const;
     SIZE wantedSize() const;
-    void clampToWorkArea();
+    void keepOnScreen();
 
-    void paintHeader(HDC dc, const RECT& box) const;
+    void paintHeader(HDC dc, const RECT& client) const;
     void paintCandidateRow(HDC dc, const RECT& client) const;
     void drawVP(HDC dc, const RECT& panel) const;
     void paintPair(HDC dc, const AnnotatedText& pair, RECT box, const RECT& panel,

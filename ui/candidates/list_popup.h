@@ -33,6 +33,8 @@ public:
     void setTheme(Theme theme);
 
 protected:
+    static constexpr int kArrowFontHeight = -12;
+
     void createFonts();
     HFONT latinFont() const { return m_latinFont.get(); }
     HFONT cjkFont() const { return m_cjkFont.get(); }
@@ -40,12 +42,13 @@ protected:
 
     // The caret's position wobbles from key to key, and a visible window should not follow that.
     bool isShownNear(POINT corner, SIZE tolerance) const;
+    void clampToWorkArea();
 
     void drawFrame(HDC dc, const RECT& client) const;
     void drawHighlight(HDC dc, const RECT& plate) const;
     // The digit that picks the item of this index, right-aligned.
     void drawNumber(HDC dc, int index, const RECT& box, bool highlighted, UINT format) const;
-    void drawArrow(HDC dc, std::string_view arrow, const RECT& box, HFONT font, bool active) const;
+    static void drawArrow(HDC dc, std::string_view arrow, const RECT& box, HFONT font, bool active);
     void drawAnnotation(HDC dc, std::string_view text, const RECT& box, bool highlighted,
                         UINT format) const;
 

@@ -32,6 +32,8 @@ private:
     void onLeftButtonDown(POINT point) override;
     void onHover(std::optional<POINT> point) override;
 
+    const KeyboardLayout& layout() const { return kKeyboardLayouts[m_layout]; }
+    KeyboardGeometry geometry() const;
     KeyboardHit hitTest(POINT point) const;
     void press(KeyboardButton button);
     void chooseLayout();

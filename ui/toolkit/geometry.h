@@ -4,6 +4,13 @@
 
 #include <algorithm>
 
+constexpr bool operator==(POINT a, POINT b) {
+    return a.x == b.x && a.y == b.y;
+}
+constexpr bool operator==(SIZE a, SIZE b) {
+    return a.cx == b.cx && a.cy == b.cy;
+}
+
 namespace zavu {
 
 constexpr int widthOf(const RECT& rect) {

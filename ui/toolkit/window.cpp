@@ -113,8 +113,7 @@ void Window::moveWindow(POINT corner, HWND insertAfter) {
 }
 
 void Window::resizeWindow(SIZE size) {
-    const RECT current = windowRect();
-    if (!m_hwnd || (widthOf(current) == size.cx && heightOf(current) == size.cy)) return;
+    if (!m_hwnd || size == sizeOf(windowRect())) return;
     SetWindowPos(m_hwnd, nullptr, 0, 0, size.cx, size.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
