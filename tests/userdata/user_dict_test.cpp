@@ -1,0 +1,107 @@
+#include "userdata/user_dict.h"
+
+#include <gmock/gmock.h>
+
+#include "base/system.h"
+#include "base/text.h"
+#include "tests/support/temp_folder.h"
+
+namespace zavu {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class UserDict : public testing::Test {
+protected:
+    void load(std::string_view text) { dict.load(folder.write("user.txt", text)); }
+
+    static std::vector<std::string> words(std::span<const UserDictEntry* const> matches) {
+        std::vector<std::string> result;
+        for (const UserDictEntry* entry : matches) result.push_back(entry->word);
+        return result;
+    }
+
+    TempFolder folder;
+    user_dict dict;
+};
+
+TEST_F(UserDict, ReadsWhatItCanOfEachLine) {
+    load("a\t啊\t12\r\nb\t吧\n\nc\t从\tx\t 7\tmore\nd\t的\t99999999999\t3");
+    EXPECT_THAT(dict.entries(),
+                ElementsAre(UserDictEntry{"啊", "a", 12, 0}, UserDictEntry{"从", "c", 0, 7},
+                            UserDictEntry{"的", "d", 4294967295, 3}));
+}
+
+TEST_F(UserDict, LearningRaisesRareWordsFastestAndReachesTheFile) {
+    load("");
+    const std::pair<std::uint32_t, std::uint32_t> steps[] = {
+        {40, 43}, {41, 43}, {100, 102}, {101, 102}, {4294967295, 4294967295}};
+    std::string file;
+    for (const auto& [base, learned] : steps) {
+        const std::string word = std::to_string(base);
+        dict.learn("ci2", word, base);
+        file += formatText("ci2\t%u\t%u\t%u\n", base, learned, currentDay());
+    }
+    EXPECT_EQ(folder.read("user.txt"), file);
+    dict.learn("ci2", "40", 7);
+    EXPECT_EQ(dict.frequencyOf("ci2", "40"), 45u);
+}
+
+TEST_F(UserDict, LookupTakesWholeKeysAndLookupPrefixTheirBeginnings) {
+    load("ni3hao3\t你好\t5\nnihao\t拟好\t9\nni3\t你\t7\nni2\t泥\t7\nna4\t那\t1\n");
+    EXPECT_THAT(words(dict.lookup("nihao", 10)), ElementsAre("拟好", "你好"));
+    EXPECT_THAT(words(dict.lookup("ni3hao3", 10)), ElementsAre("你好"));
+    EXPECT_THAT(dict.lookup("nih", 10), IsEmpty());
+    EXPECT_THAT(dict.lookup("", 10), IsEmpty());
+    EXPECT_THAT(words(dict.lookupPrefix("ni", 3)), ElementsAre("拟好", "你", "泥"));
+    EXPECT_THAT(words(dict.lookupPrefix("ni3", 10)), ElementsAre("你", "你好"));
+    EXPECT_THAT(words(dict.lookupPrefix("", 2)), ElementsAre("拟好", "你"));
+
+    // The orders that were just cached follow a change.
+    dict.learn("ni2", "泥", 0);
+    dict.learn("ni4", "逆", 40);
+    EXPECT_THAT(words(dict.lookup("ni", 10)), ElementsAre("逆", "泥", "你"));
+    EXPECT_THAT(words(dict.mostFrequent(2)), ElementsAre("逆", "泥"));
+}
+
+TEST_F(UserDict, OnlyATonedKeyFindsAWordUnderItsOtherTonings) {
+    load("ni3hao3\t你好\t5\nnihao\t你好\t9\nma1\t妈\t3\n");
+    EXPECT_EQ(dict.frequencyOf("nihao", "你好"), 9u);
+    EXPECT_EQ(dict.frequencyOf("ni2hao3", "你好"), 5u);
+    EXPECT_EQ(dict.frequencyOf("ma", "妈"), 0u);
+    EXPECT_TRUE(dict.hasWord("妈"));
+    EXPECT_FALSE(dict.hasWord("马"));
+}
+
+TEST_F(UserDict, RemovingTheLastWordEmptiesTheFile) {
+    load("ni3hao3\t你好\t5\nnihao\t你好\t9\n");
+    EXPECT_FALSE(dict.remove("ni", "你好"));
+    EXPECT_TRUE(dict.remove("NIHAO", "你好"));
+    EXPECT_FALSE(dict.hasWord("你好"));
+    EXPECT_EQ(folder.read("user.txt"), "");
+}
+
+TEST_F(UserDict, TheOldestAreListedAndRemovedInOneOrder) {
+    load("a\t啊\t1\t9\nb\t吧\t2\t4\na\t啊\t3\t4\nc\t从\t4\t1\n");
+    EXPECT_THAT(dict.oldestEntries(9), ElementsAre(3, 1, 2, 0));
+    EXPECT_THAT(dict.oldestEntries(-1), IsEmpty());
+    EXPECT_THAT(dict.displayList(2), ElementsAre("c  从  (频率:4)", "b  吧  (频率:2)"));
+    EXPECT_EQ(dict.removeIndexes(std::vector{2, 7, 3}), 3);
+    EXPECT_EQ(folder.read("user.txt"), "a\t啊\t1\t9\nb\t吧\t2\t4\n");
+}
+
+TEST_F(UserDict, HighFrequenciesAreFoundAndDecay) {
+    EXPECT_EQ(dict.topMinFrequency(0.03), 0u);
+    std::string text;
+    for (int i = 1; i <= 100; ++i) text += formatText("a\t%d\t%d\n", i, i);
+    load(text);
+    EXPECT_EQ(dict.topMinFrequency(0.03), 98u);
+    dict.decay(0.93);
+    EXPECT_EQ(dict.frequencyOf("a", "100"), 99u);
+    EXPECT_EQ(dict.frequencyOf("a", "89"), 88u);
+    EXPECT_EQ(dict.frequencyOf("a", "87"), 87u);
+}
+
+}  // namespace
+}  // namespace zavu
