@@ -23,6 +23,10 @@ std::string_view zhChShSyllableForKey(char key);
 inline bool isZhChShKey(char key) {
     return !zhChShInitialForKey(key).empty();
 }
+// A vowel that the scheme has not taken for one of them.
+inline bool isVowelKey(char key) {
+    return isOneOf(key, "aeiou") && !isZhChShKey(key);
+}
 
 bool isSuffixKeyEnabled(char key);
 bool isStrokeCode(std::string_view code);

@@ -49,8 +49,7 @@ void retype(TypedInput& input, const KeyIndex& index, std::string_view keys) {
 void copySyllable(const TypedInput& from, std::size_t position, TypedInput& to) {
     to.syllables.push_back(from.syllables[position]);
     to.tones.push_back(toneAt(from.tones, position));
-    to.suffixLetters.push_back(position < from.suffixLetters.size() ? from.suffixLetters[position]
-                                                                    : '\0');
+    to.suffixLetters.push_back(suffixAt(from, position));
 }
 
 // Word creation shows its rest as rewritten for the decoder (ang for the keys fh), which would be

@@ -43,6 +43,8 @@ TextSet entryTexts(const MainDict& dict, const MatchList& results);
 
 // Only the characters U+4000 to U+9FFF of the text.
 std::string hanziOnly(std::string_view text);
+// The text up to and including the `count`-th of those characters; all of it when it has fewer.
+std::string_view cjkPrefix(std::string_view text, int count);
 
 // Shuangpin: a tone was typed, on a syllable or with a suffix letter.
 bool hasTypedTone(const TypedInput& input);

@@ -38,11 +38,7 @@ constexpr ErhuaKey kErhuaKeys[] = {
 Readings recitedWithTwin(std::string_view keys, InitialTable table) {
     const auto row = std::ranges::find(kRecitedInitials, keys, &RecitedInitial::keys);
     if (row == std::end(kRecitedInitials) || row->table > table) return {};
-    Readings readings = {std::string(row->syllable)};
-    if (std::string twin = fuzzyInitialVariant(row->syllable); !twin.empty()) {
-        readings.push_back(std::move(twin));
-    }
-    return readings;
+    return withFuzzyTwin(row->syllable);
 }
 
 bool isSyllable(const std::string& decomposed) {
@@ -70,6 +66,23 @@ Readings decodedReadings(std::string_view keys) {
         std::erase_if(readings, [](const std::string& reading) { return !isSyllable(reading); });
     }
     return readings;
+}
+
+Readings withFuzzyTwin(std::string_view spelling) {
+    Readings readings = {std::string(spelling)};
+    if (std::string twin = fuzzyInitialVariant(spelling); !twin.empty()) {
+        readings.push_back(std::move(twin));
+    }
+    return readings;
+}
+
+std::string_view pendingRetroflex(const TypedInput& input) {
+    return input.curSyllable.size() == 1 ? zhChShInitialForKey(input.curSyllable.front()) : "";
+}
+
+std::string_view pendingVowel(const TypedInput& input) {
+    const std::string_view keys = input.curSyllable;
+    return keys.size() == 1 && isVowelKey(keys.front()) ? keys : "";
 }
 
 Readings tonedInitialReadings(std::string_view keys) {
@@ -118,10 +131,8 @@ const ErhuaKey* findErhuaKey(std::string_view keys) {
 Readings erhuaBases(std::string_view keys) {
     const ErhuaKey* erhua = findErhuaKey(keys);
     if (!erhua) return {};
-    Readings bases = {std::string(erhua->reading)};
-    if (std::string twin = fuzzyInitialVariant(erhua->withoutR()); !twin.empty()) {
-        bases.push_back(std::move(twin));
-    }
+    Readings bases = withFuzzyTwin(erhua->withoutR());
+    bases.front() = erhua->reading;
     return bases;
 }
 

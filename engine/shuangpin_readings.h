@@ -19,6 +19,14 @@ inline std::size_t pendingCount(const TypedInput& input) {
 // initial; the misfits (zhiong, hie) are left out unless there is nothing else.
 Readings decodedReadings(std::string_view keys);
 
+// The spelling, followed by its z, c or s twin while that fuzzy pair is on.
+Readings withFuzzyTwin(std::string_view spelling);
+
+// zh, ch or sh when the scheme's key for it is pending alone; else empty.
+std::string_view pendingRetroflex(const TypedInput& input);
+// The pending key when it is a vowel that is a syllable by itself; else empty.
+std::string_view pendingVowel(const TypedInput& input);
+
 // An initial typed with a tone but without its final: b is bi, n is ni and nu, and z, zh and zhi
 // are zi or zhi, followed by the fuzzy twin. Empty for all other keys.
 Readings tonedInitialReadings(std::string_view keys);

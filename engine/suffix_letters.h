@@ -15,6 +15,15 @@ constexpr bool isVowelSuffix(char letter) {
     return isOneOf(letter, "aeo");
 }
 
+// The suffix letter after a syllable; 0 for none.
+inline char suffixAt(const TypedInput& input, std::size_t position) {
+    return position < input.suffixLetters.size() ? input.suffixLetters[position] : '\0';
+}
+// Likewise, but never for the last syllable.
+inline char middleSuffix(const TypedInput& input, std::size_t position) {
+    return position + 1 < input.syllables.size() ? suffixAt(input, position) : '\0';
+}
+
 // Records a lone pending key as the suffix letter of the last syllable, when it can be one and the
 // syllable has none. Returns that key, or 0.
 char takePendingKeyAsSuffix(TypedInput& input);

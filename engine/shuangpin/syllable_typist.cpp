@@ -12,7 +12,6 @@
 namespace zavu {
 namespace {
 
-constexpr std::string_view kVowels = "aeiou";
 constexpr std::string_view kAbbreviationInitials = "bpmdtnlgkhjqxzcs";
 
 bool isScheme(ShuangpinScheme scheme) {
@@ -38,7 +37,7 @@ bool isTwoLetterFinal(char first, char second) {
 
 // The vowel is a whole syllable, since the next key makes none with it.
 bool standsAlone(char vowel, char next) {
-    return isOneOf(vowel, kVowels) && !isZhChShKey(vowel) && !isTwoLetterFinal(vowel, next) &&
+    return isVowelKey(vowel) && !isTwoLetterFinal(vowel, next) &&
            !isZeroInitialB(vowel, next) && !isZeroInitialC(vowel, next);
 }
 
@@ -115,7 +114,7 @@ void SyllableTypist::typeToneKeyAfter(char pending, char key) {
         debugLog("handlePinyinKey: valid SP pair %c%c → final", pending, key);
     } else if (takesSuffixWithTone(pending)) {
         addSuffixWithTone(pending, tone);
-    } else if (isOneOf(pending, kVowels)) {
+    } else if (isVowelKey(pending)) {
         const std::size_t position = addSyllable({pending}, tone);
         debugLog("handlePinyinKey: zero-init %c+tone%d → syl[%zu]", pending, tone, position);
     } else if (isOneOf(pending, kAbbreviationInitials)) {
