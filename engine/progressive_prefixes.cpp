@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <optional>
 
-#include "engine/entry_match.h"
 #include "engine/orderings.h"
 #include "engine/result_filters.h"
 #include "engine/shuangpin_readings.h"
 #include "engine/user_words.h"
+#include "engine/word_fit.h"
 
 namespace zavu {
 namespace {
@@ -65,10 +65,7 @@ private:
     bool hasEnough() const { return m_words.size() >= kEnoughWords; }
 
     bool fitsInput(const DictEntry& entry) const {
-        const auto isTyped = [&](std::string_view code, std::size_t position) {
-            return isReading(code, m_positions[position]);
-        };
-        return entry.numSyllables() == length() && allSyllables(entry, 0, isTyped) &&
+        return entry.numSyllables() == length() && beginsWithReadings(entry, m_positions) &&
                allowsTypedTones(entry, m_input.tones);
     }
 

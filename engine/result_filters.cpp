@@ -3,13 +3,22 @@
 #include <iterator>
 
 #include "engine/orderings.h"
+#include "engine/suffix_letters.h"
 
 namespace zavu {
 namespace {
 
-constexpr std::string_view kVowelSuffixes = "aeo";
 constexpr std::string_view kVowels = "aeiouvAEIOUV";
 constexpr char kTonedOnlyClass = '3';
+
+std::string_view firstCharacter(std::string_view text) {
+    return text.substr(0, utf8SequenceLength(text.front()));
+}
+
+bool isHanzi(std::string_view character) {
+    const auto lead = static_cast<unsigned char>(character.front());
+    return lead >= 0xE4 && lead <= 0xE9 && character.size() == 3;
+}
 
 bool isUnmarked(const DictEntry& entry) {
     return entry.classDigit() == '\0' || entry.classDigit() == '0';
@@ -33,7 +42,7 @@ bool anyWord(const Pipeline& run, Predicate wanted) {
 bool suffixMayBeSyllable(const Pipeline& run) {
     if (run.suffixFromJkf) return false;
     if (run.lastSylSuffix == 'r') return !run.state.input.erhuaOmitted;
-    return isOneOf(run.lastSylSuffix, kVowelSuffixes);
+    return isVowelSuffix(run.lastSylSuffix);
 }
 
 // The words of another cut of the letters are exempt: 西安 for xian.
@@ -198,12 +207,21 @@ TextSet entryTexts(const MainDict& dict, const MatchList& results) {
 std::string hanziOnly(std::string_view text) {
     std::string hanzi;
     while (!text.empty()) {
-        const std::string_view character = text.substr(0, utf8SequenceLength(text.front()));
-        const auto lead = static_cast<unsigned char>(text.front());
-        if (lead >= 0xE4 && lead <= 0xE9 && character.size() == 3) hanzi += character;
+        const std::string_view character = firstCharacter(text);
+        if (isHanzi(character)) hanzi += character;
         text.remove_prefix(character.size());
     }
     return hanzi;
+}
+
+std::string_view cjkPrefix(std::string_view text, int count) {
+    std::size_t length = 0;
+    while (count > 0 && length < text.size()) {
+        const std::string_view character = firstCharacter(text.substr(length));
+        if (isHanzi(character)) --count;
+        length += character.size();
+    }
+    return text.substr(0, length);
 }
 
 bool hasTypedTone(const TypedInput& input) {
@@ -214,7 +232,7 @@ bool isPosStroke(const Pipeline& run) {
     const TypedInput& input = run.state.input;
     const auto isPosOrStroke = [&](char letter) {
         return letter != 0 && letter != 'r' &&
-               (!isOneOf(letter, kVowelSuffixes) || input.syllables.size() < 2);
+               (!isVowelSuffix(letter) || input.syllables.size() < 2);
     };
     return isPosOrStroke(run.lastSylSuffix) ||
            std::ranges::any_of(input.suffixLetters, isPosOrStroke);

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/entry_match.h"
 #include "engine/orderings.h"
 #include "engine/result_filters.h"
+#include "engine/word_fit.h"
 
 namespace zavu {
 namespace {

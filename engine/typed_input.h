@@ -20,7 +20,7 @@ inline bool anyTone(std::span<const int> tones) {
 
 // Every syllable of a word that begins at `position` has the tone typed there, if one was.
 inline bool carriesTypedTones(const DictEntry& word, std::span<const int> tones,
-                              std::size_t position) {
+                              std::size_t position = 0) {
     for (int i = 0; i < word.numSyllables(); ++i) {
         const int typed = toneAt(tones, position++);
         if (typed > 0 && lastTone(word.syllableCode(i)) != typed) return false;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <set>
 
-#include "engine/entry_match.h"
 #include "engine/result_filters.h"
 #include "engine/shuangpin_readings.h"
+#include "engine/word_fit.h"
 #include "lexicon/spelling.h"
 
 namespace zavu {
@@ -15,7 +15,6 @@ constexpr std::size_t kMaxKeys = 128;
 constexpr std::size_t kWholeKeyLookupLimit = 10;
 constexpr std::size_t kShortPrefixLength = 2;
 constexpr std::size_t kShortPrefixLookupLimit = 50;
-constexpr std::size_t kInitialsLookupLimit = 10000;
 constexpr int kMaxInjected = 5;
 
 void appendLearnedKey(std::string& key, const MainDict& dict, EntryIndex entry,
@@ -61,16 +60,6 @@ std::vector<std::string> userWordKeys(const TypedInput& input) {
     return joinReadings(positions, kMaxKeys);
 }
 
-bool agreesWithTypedTones(std::string_view pinyin, std::span<const int> tones) {
-    std::size_t position = 0;
-    for (const char c : pinyin) {
-        if (!isToneDigit(c)) continue;
-        const int typed = toneAt(tones, position++);
-        if (typed > 0 && typed != c - '0') return false;
-    }
-    return true;
-}
-
 // Whether `test` holds for the text, or for it with the h after one z, c or s added or left out.
 template <typename Test>
 bool holdsUpToOneH(const std::string& text, Test test) {
@@ -101,7 +90,7 @@ private:
     void findByWholeKeys() {
         for (const std::string& key : m_keys) {
             consider(m_created.lookup(key, kWholeKeyLookupLimit), [&](const std::string& pinyin) {
-                return agreesWithTypedTones(pinyin, m_input.tones);
+                return pinyinAgreesWithTones(pinyin, m_input.tones);
             });
         }
     }
@@ -122,13 +111,13 @@ private:
     void findByInitials() {
         std::string typed = lowerAscii(m_input.m_pinyinBuf);
         if (std::erase_if(typed, toneFromKey) == 0 || typed.size() != pendingCount(m_input)) return;
-        consider(m_created.mostFrequent(kInitialsLookupLimit), [&](const std::string& pinyin) {
+        consider(m_created.mostFrequent(kMaxUserWordsSearched), [&](const std::string& pinyin) {
             const std::string initials = initialsOfPinyin(pinyin);
             const auto sharesBeginning = [&](const std::string& text) {
                 return text.starts_with(initials) || initials.starts_with(text);
             };
             return initials.size() == m_input.syllables.size() &&
-                   agreesWithTypedTones(pinyin, m_input.tones) &&
+                   pinyinAgreesWithTones(pinyin, m_input.tones) &&
                    holdsUpToOneH(typed, sharesBeginning);
         });
     }

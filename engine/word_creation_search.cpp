@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <tuple>
 #include <unordered_set>
+#include <utility>
 
 #include "base/log.h"
 #include "engine/compose_multi.h"
-#include "engine/entry_match.h"
 #include "engine/orderings.h"
 #include "engine/result_filters.h"
 #include "engine/shuangpin_readings.h"
+#include "engine/word_fit.h"
 
 namespace zavu {
 namespace {

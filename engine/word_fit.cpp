@@ -1,24 +1,31 @@
 #include "engine/word_fit.h"
 
-#include "engine/typed_input.h"
-
 namespace zavu {
 
-bool beginsWithReadings(const DictEntry& entry, std::span<const Readings> positions) {
-    for (int i = 0; i < entry.numSyllables() && i < std::ssize(positions); ++i) {
-        const auto isSpelled = [code = entry.syllableCode(i)](const std::string& reading) {
-            return tonelessEquals(code, reading);
-        };
-        if (std::ranges::none_of(positions[i], isSpelled)) return false;
-    }
-    return true;
+bool isReading(std::string_view code, const Readings& readings) {
+    return std::ranges::any_of(
+        readings, [&](const std::string& reading) { return tonelessEquals(code, reading); });
 }
 
-bool agreesWithTones(const DictEntry& entry, std::span<const int> tones) {
-    for (int i = 0; i < entry.numSyllables() && i < std::ssize(tones); ++i) {
-        if (tones[i] > 0 && tones[i] != lastTone(entry.syllableCode(i))) return false;
-    }
-    return true;
+bool beginsWithReadings(const DictEntry& entry, std::span<const Readings> positions) {
+    return allSyllables(entry, 0, [&](std::string_view code, std::size_t position) {
+        return position >= positions.size() || isReading(code, positions[position]);
+    });
+}
+
+bool spells(const DictEntry& entry, std::span<const Readings> positions, bool dropMarker,
+            std::size_t offset) {
+    return allSyllables(entry, offset, [&](std::string_view code, std::size_t position) {
+        return position >= positions.size() ||
+               contains(positions[position], stripToneAndSuffix(code, dropMarker));
+    });
+}
+
+bool allowsTypedTones(const DictEntry& entry, std::span<const int> tones) {
+    return allSyllables(entry, 0, [&](std::string_view code, std::size_t position) {
+        const int typed = toneAt(tones, position);
+        return typed == 0 || lastTone(code) == 0 || lastTone(code) == typed;
+    });
 }
 
 bool pinyinAgreesWithTones(std::string_view pinyin, std::span<const int> tones) {

@@ -3,19 +3,52 @@
 #include <span>
 #include <string_view>
 
-#include "lexicon/dict_entry.h"
+#include "engine/typed_input.h"
 
 // Whether a word can be what was typed. Each test goes only as far as both the word and the input.
+// `offset` is the position in the input of the word's first syllable.
 namespace zavu {
 
 // How many user-created words a search looks at, the most frequent first.
 inline constexpr std::size_t kMaxUserWordsSearched = 10000;
 
+// Whether `test(code, position)` holds for each syllable of the entry.
+template <typename Test>
+bool allSyllables(const DictEntry& entry, std::size_t offset, Test test) {
+    for (int i = 0; i < entry.numSyllables(); ++i) {
+        if (!test(entry.syllableCode(i), offset + static_cast<std::size_t>(i))) return false;
+    }
+    return true;
+}
+
+// Calls `visit(entry, offset)` for each dictionary word of a candidate that has an entry.
+template <typename Visit>
+void forEachWord(const MainDict& dict, const MatchResult& result, Visit visit) {
+    std::size_t offset = 0;
+    const auto step = [&](EntryIndex entry, int ownSyllables) {
+        if (entry >= 0) visit(dict.entryAt(entry), offset);
+        offset += static_cast<std::size_t>(entry >= 0 ? dict.entryAt(entry).numSyllables()
+                                                      : ownSyllables);
+    };
+    if (result.composed && !result.own().segments.empty()) {
+        for (const ComposeSegment& word : result.own().segments) step(word.entry, word.syllables);
+    } else {
+        step(result.entry, 0);
+        if (result.composed) step(result.rightEntry, 0);
+    }
+}
+
+// The code without its tone is one of the readings; a marker letter counts as part of it.
+bool isReading(std::string_view code, const Readings& readings);
 // Each syllable of the entry is one of the readings at its position.
 bool beginsWithReadings(const DictEntry& entry, std::span<const Readings> positions);
-// Each typed tone is that of the entry's syllable; a syllable without a tone agrees with none.
-bool agreesWithTones(const DictEntry& entry, std::span<const int> tones);
-// Likewise for stored pinyin, whose tone digits are taken in order.
+// Likewise, once stripToneAndSuffix has taken the marker letters off.
+bool spells(const DictEntry& entry, std::span<const Readings> positions, bool dropMarker,
+            std::size_t offset = 0);
+
+// Unlike carriesTypedTones, a syllable stored without a tone goes with any.
+bool allowsTypedTones(const DictEntry& entry, std::span<const int> tones);
+// The tone digits of stored pinyin, taken in order, are the typed tones.
 bool pinyinAgreesWithTones(std::string_view pinyin, std::span<const int> tones);
 
 }  // namespace zavu

@@ -141,7 +141,7 @@ void collectBySyllables(const QuanpinParse& parse, const KeyIndex& index, Freque
     for (const std::string& prefix : prefixes) {
         words.collectSpelled(prefix, [&](const DictEntry& entry) {
             if (!settled) return entry.numSyllables() > std::ssize(positions);
-            return extendsReadings(entry, positions) && agreesWithTones(entry, parse.parsedTones);
+            return extendsReadings(entry, positions) && carriesTypedTones(entry, parse.parsedTones);
         });
     }
 }
@@ -195,7 +195,7 @@ void addQuanpinAbbreviations(const InputState& state, PanelRows& rows) {
     words.collect(
         dict.keyIndex().keysWithInitials(parse.initialsCode), [&](const DictEntry& entry) {
             return extendsSegments(entry, parse.pinyinSegments, parse.pinyinSegments.size()) &&
-                   agreesWithTones(entry, parse.parsedTones);
+                   carriesTypedTones(entry, parse.parsedTones);
         });
     addUserWordsByInitials(state, rows);
     words.addTo(rows);

@@ -66,7 +66,7 @@ private:
                                                       entry.totalSyllables() > m_typedCount);
         const int pendingAt = static_cast<int>(m_completed.size());
         return longer && beginsWithReadings(entry, m_completed) &&
-               agreesWithTones(entry, m_input.tones) &&
+               carriesTypedTones(entry, m_input.tones) &&
                (m_pendingReadings.empty() || pendingAt >= stored ||
                 fitsPendingKeys(toneless(entry.syllableCode(pendingAt))));
     }
@@ -189,7 +189,7 @@ private:
                 return false;
             }
         }
-        return isScheme(ShuangpinScheme::C) || agreesWithTones(entry, m_input.tones);
+        return isScheme(ShuangpinScheme::C) || carriesTypedTones(entry, m_input.tones);
     }
 
     std::vector<std::string> userPrefixes() const {

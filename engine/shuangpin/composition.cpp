@@ -1,11 +1,11 @@
 #include <algorithm>
 
 #include "engine/compose_multi.h"
-#include "engine/entry_match.h"
 #include "engine/phrase_composer.h"
 #include "engine/result_filters.h"
 #include "engine/shuangpin/stages.h"
 #include "engine/shuangpin_readings.h"
+#include "engine/word_fit.h"
 
 namespace zavu::shuangpin {
 namespace {
@@ -151,7 +151,8 @@ void addPrefixWord(Pipeline& run, Composition& composition) {
 void addNamePhrases(Pipeline& run, Composition& composition) {
     if (!endsWithWholeSyllable(run)) return;
     const PhraseScores scores = {
-        .threeWordBonus = std::max(composition.bestPairScore, kLowestPairScore) + kThreeWordNameLead,
+        .threeWordBonus =
+            std::max(composition.bestPairScore, kLowestPairScore) + kThreeWordNameLead,
         .pairBase = composition.bestNamePairScore};
     Phrases phrases =
         phraseComposer(run.dict(), composition.allBases, run.state.input.tones, scores);
@@ -165,7 +166,8 @@ void addNamePhrases(Pipeline& run, Composition& composition) {
 }
 
 void addSentence(Pipeline& run, const Composition& composition) {
-    if (composition.hasWholeWord || composition.prefixWordAdded || composition.composedAdded) return;
+    if (composition.hasWholeWord || composition.prefixWordAdded || composition.composedAdded)
+        return;
     if (composition.size() < kMinSentenceSyllables) return;
     auto sentence = composeMulti(run.dict(), composition.allBases, run.state.input.tones);
     if (!sentence) return;

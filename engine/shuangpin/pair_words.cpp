@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
-#include "engine/entry_match.h"
+#include "engine/word_fit.h"
 
 namespace zavu::shuangpin {
 namespace {

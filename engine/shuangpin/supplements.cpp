@@ -2,12 +2,12 @@
 #include <set>
 
 #include "base/log.h"
-#include "engine/entry_match.h"
 #include "engine/key_rules.h"
 #include "engine/orderings.h"
 #include "engine/result_filters.h"
 #include "engine/shuangpin/stages.h"
 #include "engine/shuangpin_readings.h"
+#include "engine/word_fit.h"
 #include "lexicon/spelling.h"
 
 namespace zavu::shuangpin {
@@ -36,14 +36,16 @@ MatchList charactersOf(const Pipeline& run, const Readings& readings, int tone) 
 MatchList firstCharacters(const Pipeline& run, const Composition& composition) {
     MatchList characters =
         charactersOf(run, composition.allBases.front(), toneAt(run.state.input.tones, 0));
-    for (MatchResult& character : characters) character = byFrequency(run.dict(), character.entry, 1);
+    for (MatchResult& character : characters)
+        character = byFrequency(run.dict(), character.entry, 1);
     return characters;
 }
 
 // The longer the input, the likelier it is that a word which fits it is not the one meant.
 bool hasEnoughWholeWords(const Pipeline& run, int syllables) {
     const auto count = std::ranges::count_if(run.results, [&](const MatchResult& result) {
-        return isPlainWord(result) && result.exact && run.entryOf(result).numSyllables() == syllables;
+        return isPlainWord(result) && result.exact &&
+               run.entryOf(result).numSyllables() == syllables;
     });
     return count >= std::clamp(syllables - 2, 1, 3);
 }
@@ -72,8 +74,9 @@ void keepPlainRecords(const MainDict& dict, MatchList& characters) {
 
 Readings individualReadings(std::string_view keys) {
     const ErhuaKey* erhua = keys.size() == 2 ? findErhuaKey(keys) : nullptr;
-    Readings readings = erhua ? Readings{std::string(erhua->reading), std::string(erhua->withoutR())}
-                              : recitedReadings(keys, InitialTable::Full);
+    Readings readings = erhua
+                            ? Readings{std::string(erhua->reading), std::string(erhua->withoutR())}
+                            : recitedReadings(keys, InitialTable::Full);
     std::ranges::sort(readings);
     return readings;
 }
@@ -96,7 +99,8 @@ void appendCharacters(Pipeline& run, MatchList characters) {
 
 std::string typedInitials(const TypedInput& input) {
     std::string initials;
-    for (const std::string& keys : input.syllables) initials += decodedReadings(keys).front().front();
+    for (const std::string& keys : input.syllables)
+        initials += decodedReadings(keys).front().front();
     return initials + initialOfKey(input.curSyllable.front(), true);
 }
 

@@ -1,8 +1,8 @@
-#include "engine/entry_match.h"
 #include "engine/result_filters.h"
 #include "engine/shuangpin/stages.h"
 #include "engine/shuangpin_readings.h"
 #include "engine/suffix_letters.h"
+#include "engine/word_fit.h"
 
 namespace zavu::shuangpin {
 namespace {

@@ -1,11 +1,12 @@
 #include <algorithm>
+#include <utility>
 
-#include "engine/entry_match.h"
 #include "engine/key_rules.h"
 #include "engine/result_filters.h"
 #include "engine/shuangpin/stages.h"
 #include "engine/shuangpin_readings.h"
 #include "engine/suffix_letters.h"
+#include "engine/word_fit.h"
 #include "lexicon/shuangpin_decoder.h"
 
 namespace zavu::shuangpin {
@@ -99,10 +100,8 @@ private:
 
     bool isDualWord(const DictEntry& entry) const {
         const std::size_t count = m_input.syllables.size();
-        const auto isTyped = [&](std::string_view code, std::size_t position) {
-            return position == count || isReading(code, m_bases[position]);
-        };
-        return std::cmp_equal(entry.numSyllables(), count + 1) && allSyllables(entry, 0, isTyped) &&
+        return std::cmp_equal(entry.numSyllables(), count + 1) &&
+               beginsWithReadings(entry, std::span(m_bases).first(count)) &&
                (m_input.posTone == 0 || lastTone(entry.lastSyllableCode()) == m_input.posTone);
     }
 
@@ -138,7 +137,8 @@ private:
 
     bool spellsInput(const DictEntry& entry) const {
         const char suffix = m_run.lastSylSuffix;
-        if (m_input.erhuaOmitted || (suffix && suffix != 'r' && !isVowelSuffix(suffix))) return true;
+        if (m_input.erhuaOmitted || (suffix && suffix != 'r' && !isVowelSuffix(suffix)))
+            return true;
         const bool dropMarker = entry.hasMarkerLetter();
         return allSyllables(entry, 0, [&](std::string_view code, std::size_t position) {
             const std::string spelling = stripToneAndSuffix(code, dropMarker);
