@@ -7,7 +7,7 @@ export LC_ALL=C.UTF-8 WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES='mscoree,mshtml,winemenubuilder.exe,winedbg.exe='
 
 install_wine() {
-    install_packages wine wine64 xvfb fonts-wqy-microhei fonts-noto-color-emoji
+    install_packages wine wine64 xvfb fonts-wine fonts-wqy-microhei fonts-noto-color-emoji
 }
 
 kernel_runs_i386() {
@@ -52,7 +52,7 @@ select_wine() {
 # Starts a display that nobody else uses and points DISPLAY at it.
 start_display() {
     local number
-    read -r number < <(exec Xvfb -displayfd 1 -screen 0 1600x1000x24 -nolisten tcp -noreset \
+    read -r number < <(exec Xvfb -displayfd 1 -screen 0 1600x1000x24 -nolisten tcp -noreset -wr \
         2>/dev/null) || die "Xvfb did not start"
     DISPLAY_PID=$!
     export DISPLAY=:$number
@@ -64,17 +64,14 @@ stop_wine() {
     "$WINE_LIB/wineserver64" -w 2>/dev/null || true
 }
 
-# Makes WINEPREFIX unless it is there, with a Chinese face standing in for those of Windows.
+# Makes WINEPREFIX unless it is there.
 ensure_prefix() {
     [[ ! -e $WINEPREFIX/ready ]] || return 0
     announce "Making a Wine prefix ($WINEARCH)"
     mkdir -p "$WINEPREFIX"
-    "$WINE" wineboot -i &>"$WINEPREFIX/boot.log" || die "wineboot failed: see $WINEPREFIX/boot.log"
-    local face
-    for face in "Microsoft YaHei UI" "Microsoft YaHei"; do
-        "$WINE" reg add 'HKCU\Software\Wine\Fonts\Replacements' \
-            /v "$face" /d "WenQuanYi Micro Hei" /f &>>"$WINEPREFIX/boot.log"
-    done
+    # Wine fills an empty prefix before it runs the first program.
+    "$WINE" reg import scripts/lib/wine.reg &>"$WINEPREFIX/boot.log" ||
+        die "Wine did not start: see $WINEPREFIX/boot.log"
     stop_wine
     touch "$WINEPREFIX/ready"
 }

@@ -10,6 +10,10 @@
 namespace zavu::host {
 namespace {
 
+// Wine would wait two seconds for a window manager whenever a window closes.
+const LSTATUS g_unmanaged =
+    RegSetKeyValueW(HKEY_CURRENT_USER, L"Software\\Wine\\X11 Driver", L"Managed", REG_SZ, L"N", 4);
+
 void setVariable(const std::wstring& name, std::string_view value) {
     SetEnvironmentVariableW(name.c_str(), value.empty() ? nullptr : toWide(value).c_str());
 }

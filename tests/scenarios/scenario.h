@@ -14,7 +14,7 @@
 #include "userdata/config.h"
 
 // Tests through the real DLL. key_notation.h says how keys are written, and desktop.h has the
-// mouse and the windows.
+// mouse and the windows. Run one with: scripts/wine win64 build/win64/NAME_tests.exe
 namespace zavu::host {
 
 using TextsByName = std::map<std::string, std::string>;

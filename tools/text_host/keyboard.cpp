@@ -9,9 +9,11 @@
 namespace zavu::host {
 namespace {
 
-// Without the flag these would be the numeric keypad's keys of the same name.
+// Without the flag these would be the numeric keypad's keys of the same name, and Wine
+// would take the right Shift for the left.
 bool isExtended(WORD key) {
-    return (key >= VK_PRIOR && key <= VK_DOWN) || key == VK_DELETE || key == VK_DIVIDE;
+    return (key >= VK_PRIOR && key <= VK_DOWN) || key == VK_DELETE || key == VK_DIVIDE ||
+           key == VK_RSHIFT;
 }
 
 void queueKey(WORD key, DWORD direction) {
