@@ -3,7 +3,7 @@
 #include <optional>
 #include <utility>
 
-#include "engine/typed_input.h"
+#include "engine/entry_match.h"
 
 namespace zavu {
 namespace {

@@ -28,6 +28,13 @@ private:
     KeyIndex m_keyIndex;
 };
 
+// The first of the entries with the highest base score; kNoEntry when there are none.
+inline EntryIndex bestWeightedEntry(const MainDict& dict, std::span<const EntryIndex> entries) {
+    const auto best = std::ranges::max_element(
+        entries, {}, [&](EntryIndex index) { return dict.entryAt(index).baseScore(); });
+    return best == entries.end() ? kNoEntry : *best;
+}
+
 // The bytes of a dictionary file with these entries.
 std::string serializeMainDict(std::span<const DictEntry> entries);
 

@@ -1,0 +1,127 @@
+#include <optional>
+#include <utility>
+
+#include "base/log.h"
+#include "engine/compose_multi.h"
+#include "engine/key_rules.h"
+#include "engine/phrase_composer.h"
+#include "engine/quanpin/stages.h"
+#include "engine/result_filters.h"
+#include "lexicon/spelling.h"
+
+namespace zavu {
+namespace {
+
+constexpr float kStrongerHalfWeight = 10;
+constexpr PhraseScores kPhraseScores{.threeWordBonus = 30};
+
+// Two or more syllables, none of them a suffix letter, and nothing left over.
+bool isComposable(const Pipeline& run, const ParsedInput& parsed) {
+    const QuanpinParse& parse = run.state.parse;
+    return !parse.parsedHasRemainder && parse.parsedSyllables.size() >= 2 &&
+           parse.parsedSyllables.size() == parsed.decomposedSyllables.size();
+}
+
+bool hasWordOfTypedLength(const Pipeline& run) {
+    return std::ranges::any_of(run.results, [&](const MatchResult& result) {
+        return isPlainWord(result) && std::cmp_equal(run.entryOf(result).numSyllables(),
+                                                     run.state.parse.parsedSyllables.size());
+    });
+}
+
+// The best word under a key, provided that it has that many syllables.
+EntryIndex halfOf(const MainDict& dict, std::string_view key, std::size_t syllables) {
+    const EntryIndex best = bestWeightedEntry(dict, dict.keyIndex().find(key));
+    const bool fits = best >= 0 && std::cmp_equal(dict.entryAt(best).numSyllables(), syllables);
+    return fits ? best : kNoEntry;
+}
+
+std::optional<MatchResult> composeTwoHalves(const MainDict& dict, EntryIndex left,
+                                            EntryIndex right) {
+    if (left < 0 || right < 0) return std::nullopt;
+    const float leftScore = dict.entryAt(left).baseScore();
+    const float rightScore = dict.entryAt(right).baseScore();
+    return MatchResult{
+        .entry = left,
+        .rightEntry = right,
+        .score = kStrongerHalfWeight * std::max(leftScore, rightScore) + (rightScore + leftScore),
+        .exact = true,
+        .composed = true};
+}
+
+// With the tone typed after it, where the dictionary has the syllable or its twin in that tone.
+std::string keyOfLastSyllable(const KeyIndex& index, const ParsedInput& parsed) {
+    const std::string& syllable = parsed.decomposedSyllables.back();
+    const int tone = parsed.syllableTones.back();
+    if (tone == 0) return syllable;
+    for (const std::string& spelling : {syllable, fuzzyInitialVariant(syllable)}) {
+        std::string key = spelling + std::to_string(tone);
+        if (!spelling.empty() && !index.find(key).empty()) return key;
+    }
+    return syllable;
+}
+
+// A word and a last character, or a first character and a word.
+std::optional<MatchResult> composePair(const MainDict& dict, const ParsedInput& parsed) {
+    const std::span syllables = parsed.decomposedSyllables;
+    const std::size_t wordLength = syllables.size() - 1;
+    std::optional<MatchResult> pair =
+        composeTwoHalves(dict, halfOf(dict, join(syllables.first(wordLength)), wordLength),
+                         halfOf(dict, keyOfLastSyllable(dict.keyIndex(), parsed), 1));
+    if (wordLength >= 2) {
+        const std::optional<MatchResult> other =
+            composeTwoHalves(dict, halfOf(dict, syllables.front(), 1),
+                             halfOf(dict, join(syllables.subspan(1)), wordLength));
+        if (other && (!pair || other->score > pair->score)) pair = other;
+    }
+    if (pair) pair->tier = static_cast<int>(parsed.joinedDecomposed.size());
+    return pair;
+}
+
+std::vector<Readings> readingsWithTwins(std::span<const std::string> syllables) {
+    std::vector<Readings> positions;
+    for (const std::string& syllable : syllables) {
+        Readings& readings = positions.emplace_back(1, syllable);
+        std::string twin = fuzzyInitialVariant(syllable);
+        if (isValidSyllable(twin)) readings.push_back(std::move(twin));
+    }
+    return positions;
+}
+
+}  // namespace
+
+void composeWholeInput(Pipeline& run, const ParsedInput& parsed, bool userWordsInjected) {
+    if (userWordsInjected || hasWordOfTypedLength(run)) return removeComposed(run.results);
+    if (!isComposable(run, parsed)) return;
+
+    removeComposed(run.results);
+    const TextSet listed = candidateTexts(run.dict(), run.results);
+    const auto isNew = [&](const std::optional<MatchResult>& composed) {
+        return composed && !listed.contains(candidateText(run.dict(), *composed));
+    };
+    if (const auto pair = composePair(run.dict(), parsed); isNew(pair)) {
+        run.results.push_back(*pair);
+    } else if (composeEnabled()) {
+        const auto sentence = composeMulti(
+            run.dict(), readingsWithTwins(parsed.decomposedSyllables), parsed.syllableTones);
+        if (isNew(sentence)) prependResults(run.results, {*sentence});
+    }
+}
+
+void addNamePhrases(Pipeline& run, const ParsedInput& parsed) {
+    if (!composeEnabled() || !isComposable(run, parsed)) return;
+    std::vector<Readings> positions;
+    for (const std::string& syllable : parsed.decomposedSyllables) positions.push_back({syllable});
+    MatchList phrases =
+        phraseComposer(run.dict(), positions, parsed.syllableTones, kPhraseScores).candidates;
+    if (phrases.empty()) return;
+
+    removeComposed(run.results);
+    const TextSet listed = candidateTexts(run.dict(), run.results);
+    std::erase_if(phrases, [&](const MatchResult& phrase) {
+        return listed.contains(candidateText(run.dict(), phrase));
+    });
+    prependResults(run.results, std::move(phrases));
+}
+
+}  // namespace zavu
