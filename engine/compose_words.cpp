@@ -3,7 +3,7 @@
 #include <optional>
 #include <utility>
 
-#include "engine/entry_match.h"
+#include "engine/typed_input.h"
 
 namespace zavu {
 namespace {

@@ -1,8 +1,8 @@
 #include "engine/phrase_composer.h"
 
-#include "engine/entry_match.h"
 #include "engine/orderings.h"
 #include "engine/text_set.h"
+#include "engine/typed_input.h"
 
 namespace zavu {
 namespace {

@@ -22,7 +22,11 @@ constexpr std::size_t kMaxCandidates = 100;
 
 MatchList rankCandidates(InputState& state) {
     Pipeline run{state};
-    if (!state.modes.isShuangpin() && !addVKeyResults(run)) runQuanpinRoad(run);
+    if (state.modes.isShuangpin()) {
+        runShuangpinRoad(run);
+    } else if (!addVKeyResults(run)) {
+        runQuanpinRoad(run);
+    }
     applyFlagFilters(run);
     applyToneFilter(run);
     mergeDualResults(run);
