@@ -50,9 +50,7 @@ std::optional<MatchResult> composeTwoHalves(const MainDict& dict, EntryIndex lef
 }
 
 // With the tone typed after it, where the dictionary has the syllable or its twin in that tone.
-std::string keyOfLastSyllable(const KeyIndex& index, const ParsedInput& parsed) {
-    const std::string& syllable = parsed.decomposedSyllables.back();
-    const int tone = parsed.syllableTones.back();
+std::string tonedKey(const KeyIndex& index, const std::string& syllable, int tone) {
     if (tone == 0) return syllable;
     for (const std::string& spelling : {syllable, fuzzyInitialVariant(syllable)}) {
         std::string key = spelling + std::to_string(tone);
@@ -62,19 +60,19 @@ std::string keyOfLastSyllable(const KeyIndex& index, const ParsedInput& parsed) 
 }
 
 // A word and a last character, or a first character and a word.
-std::optional<MatchResult> composePair(const MainDict& dict, const ParsedInput& parsed) {
-    const std::span syllables = parsed.decomposedSyllables;
+std::optional<MatchResult> composePair(const MainDict& dict, std::span<const std::string> syllables,
+                                       int lastTone) {
     const std::size_t wordLength = syllables.size() - 1;
     std::optional<MatchResult> pair =
         composeTwoHalves(dict, halfOf(dict, join(syllables.first(wordLength)), wordLength),
-                         halfOf(dict, keyOfLastSyllable(dict.keyIndex(), parsed), 1));
+                         halfOf(dict, tonedKey(dict.keyIndex(), syllables.back(), lastTone), 1));
     if (wordLength >= 2) {
         const std::optional<MatchResult> other =
             composeTwoHalves(dict, halfOf(dict, syllables.front(), 1),
                              halfOf(dict, join(syllables.subspan(1)), wordLength));
         if (other && (!pair || other->score > pair->score)) pair = other;
     }
-    if (pair) pair->tier = static_cast<int>(parsed.joinedDecomposed.size());
+    if (pair) pair->tier = static_cast<int>(join(syllables).size());
     return pair;
 }
 
@@ -88,6 +86,47 @@ std::vector<Readings> readingsWithTwins(std::span<const std::string> syllables) 
     return positions;
 }
 
+// A pair where there is one, else a longer sequence; never a text that is listed already.
+std::optional<MatchResult> composeCut(const Pipeline& run, std::span<const std::string> syllables,
+                                      std::span<const int> tones) {
+    const TextSet listed = candidateTexts(run.dict(), run.results);
+    const auto isNew = [&](const std::optional<MatchResult>& composed) {
+        return composed && !listed.contains(candidateText(run.dict(), *composed));
+    };
+    if (auto pair = composePair(run.dict(), syllables, tones.back()); isNew(pair)) return pair;
+    if (!composeEnabled()) return std::nullopt;
+    auto sequence = composeMulti(run.dict(), readingsWithTwins(syllables), tones);
+    return isNew(sequence) ? sequence : std::nullopt;
+}
+
+// The parser takes the longest syllables, ken-eng and heng-ao. By the rules of pinyin a vowel that
+// follows without a separator takes the consonant before it: ke-neng, hen-gao.
+std::vector<std::string> cutBeforeConsonants(std::string_view input, const ParsedInput& parsed) {
+    std::vector<std::string> syllables = parsed.typedSyllables;
+    for (std::size_t i = 1; i < syllables.size(); ++i) {
+        std::string& before = syllables[i - 1];
+        const bool isAmbiguous = isOneOf(before.back(), "ngr") &&
+                                 isOneOf(syllables[i].front(), "aeo") &&
+                                 input.find(before + syllables[i]) != std::string_view::npos;
+        if (isAmbiguous && isValidSyllable(before.substr(0, before.size() - 1)) &&
+            isValidSyllable(before.back() + syllables[i])) {
+            syllables[i].insert(0, 1, before.back());
+            before.pop_back();
+        }
+    }
+    std::ranges::transform(syllables, syllables.begin(), toDecomposedSpelling);
+    return syllables;
+}
+
+bool isPair(const MatchResult& composed) {
+    return composed.own().segments.empty();
+}
+
+// Pairs and sequences are scored on different scales.
+bool isLikelier(const MatchResult& composed, const MatchResult& rival) {
+    return std::pair(isPair(composed), composed.score) > std::pair(isPair(rival), rival.score);
+}
+
 }  // namespace
 
 void composeWholeInput(Pipeline& run, const ParsedInput& parsed, bool userWordsInjected) {
@@ -95,17 +134,13 @@ void composeWholeInput(Pipeline& run, const ParsedInput& parsed, bool userWordsI
     if (!isComposable(run, parsed)) return;
 
     removeComposed(run.results);
-    const TextSet listed = candidateTexts(run.dict(), run.results);
-    const auto isNew = [&](const std::optional<MatchResult>& composed) {
-        return composed && !listed.contains(candidateText(run.dict(), *composed));
-    };
-    if (const auto pair = composePair(run.dict(), parsed); isNew(pair)) {
-        run.results.push_back(*pair);
-    } else if (composeEnabled()) {
-        const auto sentence = composeMulti(
-            run.dict(), readingsWithTwins(parsed.decomposedSyllables), parsed.syllableTones);
-        if (isNew(sentence)) prependResults(run.results, {*sentence});
+    auto best = composeCut(run, parsed.decomposedSyllables, parsed.syllableTones);
+    const auto otherCut = cutBeforeConsonants(run.state.input.m_pinyinBuf, parsed);
+    if (g_config.sylsep && otherCut != parsed.decomposedSyllables) {
+        const auto other = composeCut(run, otherCut, parsed.syllableTones);
+        if (other && (!best || isLikelier(*other, *best))) best = other;
     }
+    if (best) run.results.insert(isPair(*best) ? run.results.end() : run.results.begin(), *best);
 }
 
 void addNamePhrases(Pipeline& run, const ParsedInput& parsed) {

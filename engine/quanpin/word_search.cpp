@@ -141,13 +141,21 @@ private:
         }
         std::string key = m_parsed.joinedTyped + tail;
         if (key.empty()) key = m_run.state.input.m_pinyinBuf;
-        if (key == "w" || key == "y") key = initialStringOfKey(key.front(), false);
+        if (key == "w" || key == "y") return charactersBeginningWith(key.front());
         return m_run.search(
             key, {.tone = m_parsed.singleTone,
                   .prefix = true,
                   .expandInitials = true,
                   .raw = false,
                   .maxSyllables = m_parsed.hasSyllables() ? DictEntry::kMaxSyllables : 1});
+    }
+
+    MatchList charactersBeginningWith(char key) const {
+        MatchList found =
+            m_run.search(initialStringOfKey(key, false), {.prefix = true, .maxSyllables = 1});
+        // The key stands for wo as much as for wu, which happens to be spelled like it.
+        for (MatchResult& result : found) result.exact = false;
+        return found;
     }
 
     void addFuzzyInitials() {
@@ -190,7 +198,8 @@ private:
                     m_parse.altSegTexts.emplace_back(m_run.entryOf(result).wordText());
                 }
             }
-            appendResults(m_results, std::move(found));
+            appendResults(m_parsed.hasAltReading() ? m_wordsUsingSuffix : m_results,
+                          std::move(found));
         }
     }
 
@@ -235,11 +244,12 @@ private:
         });
     }
 
-    // The suffix letter as a syllable: tiane is also 天鹅.
+    // The suffix letter as a syllable or the end of one: tiane is also 天鹅, and renge 人格.
     void addAlternativeReading() {
         if (!m_parsed.hasAltReading()) return;
         MatchList found = m_run.search(m_parsed.altReadingText);
         sylMatchFilter(m_dict, found, m_parsed.altReadingSyllables);
+        appendResults(found, std::move(m_wordsUsingSuffix));
         if (found.empty()) return;
         prependResults(m_results, std::move(found));
         m_parse.parsedSyllables = m_parsed.typedSyllables;
@@ -252,6 +262,7 @@ private:
     QuanpinParse& m_parse;
     const ParsedInput& m_parsed;
     const Syllables& m_syllables;  // Decomposed.
+    MatchList m_wordsUsingSuffix;  // Of other cuts, in which the suffix letter is none.
 };
 
 }  // namespace
