@@ -3,8 +3,9 @@
 WINE_LIB=/usr/lib/wine
 WINE_WORK=$PWD/build/wine
 export LC_ALL=C.UTF-8 WINEDEBUG=${WINEDEBUG:--all}
-# No offers to fetch .NET or a browser, no desktop menu entries, no debugger waiting after a crash.
-export WINEDLLOVERRIDES='mscoree,mshtml,winemenubuilder.exe,winedbg.exe='
+# No offers to fetch .NET or a browser, no desktop menu entries, no debugger waiting after a crash,
+# and no system services, which take a minute to start under emulation.
+export WINEDLLOVERRIDES='mscoree,mshtml,winemenubuilder.exe,winedbg.exe,services.exe='
 
 install_wine() {
     install_packages wine wine64 xvfb fonts-wine fonts-wqy-microhei fonts-noto-color-emoji
@@ -73,6 +74,7 @@ ensure_prefix() {
     "$WINE" reg import scripts/lib/wine.reg &>"$WINEPREFIX/boot.log" ||
         die "Wine did not start: see $WINEPREFIX/boot.log"
     stop_wine
+    cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts"  # Title bar buttons.
     touch "$WINEPREFIX/ready"
 }
 
