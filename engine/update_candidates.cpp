@@ -14,6 +14,7 @@
 #include "engine/tone_filter.h"
 #include "engine/user_words.h"
 #include "engine/v_key.h"
+#include "engine/word_creation_search.h"
 
 namespace zavu {
 namespace {
@@ -80,6 +81,14 @@ UpdateOutcome convertInput(InputState& state) {
     return UpdateOutcome::NewList;
 }
 
+// The Shuangpin input still holds the syllables that are committed, which must not be offered again.
+UpdateOutcome convertRestOfCreatedWord(InputState& state) {
+    wordCreationSearch(state, WordCreationVariant::Continue,
+                       static_cast<std::size_t>(state.creation.createdSyllables));
+    state.panel.setBottomItems({});
+    return UpdateOutcome::NewList;
+}
+
 }  // namespace
 
 UpdateOutcome updateCandidates(InputState& state) {
@@ -95,6 +104,9 @@ UpdateOutcome updateCandidates(InputState& state) {
     if (state.lookup.active()) {
         state.lookup.auxMode ? listAuxResults(state) : listCustomPhrases(state);
         return UpdateOutcome::ListRows;
+    }
+    if (state.modes.isShuangpin() && state.creation.wordCreating) {
+        return convertRestOfCreatedWord(state);
     }
 
     const UpdateOutcome outcome = convertInput(state);
