@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "engine/shuangpin_readings.h"
 #include "lexicon/shuangpin_decoder.h"
 #include "lexicon/spelling.h"
 
@@ -88,7 +89,7 @@ std::string likeliestReading(const KeyIndex& index, std::string_view keys) {
         const std::string_view initial = reading.substr(0, reading.find_first_of(kVowels));
         return std::tuple(entries > 0 && initial == typedInitial, entries);
     };
-    const Readings readings = decodeShuangpin(keys);
+    const Readings readings = decodedReadings(keys);
     return *std::ranges::max_element(readings, {}, rank);
 }
 

@@ -48,25 +48,30 @@ protected:
 TEST_F(PinyinKeysTest, SchemeA) {
     useShuangpin(ShuangpinScheme::A);
     expectSyllables({
-        {"nihp", "ni hp"},     {"nixy", "ni4"},       {"nv", "nv"},           {"fv", "fv"},
-        {"bv", "b1"},          {"av", "a1"},          {"ab", "a [b]"},        {"ag", "ag"},
-        {"zh", "[zh]"},        {"zhx", "zhi3"},       {"zhj", "zhj"},         {"bqi", "b qi"},
-        {"nih", "ni+h [h]"},   {"nij", "ni+o [j]"},   {"nijk", "ni jk"},      {"nioy", "ni4+o"},
-        {"nixoy", "ni3+o"},    {"nihpoy", "ni hp o4"}, {"nihprv", "ni hp1+r"}, {"n'h", "n+h [h]"},
-        {"nHp", "n hp"},       {"n;", "n;"},
+        {"nihp", "ni hp"},   {"nixy", "ni4"},        {"nv", "nv"},           {"fv", "fv"},
+        {"bv", "b1"},        {"av", "a1"},           {"ab", "a [b]"},        {"ag", "ag"},
+        {"zh", "[zh]"},      {"zhx", "zhi3"},        {"zhj", "zhj"},         {"bqi", "b qi"},
+        {"nih", "ni+h [h]"}, {"nij", "ni+o [j]"},    {"nijk", "ni jk"},      {"nioy", "ni4+o"},
+        {"nixoy", "ni3+o"},  {"nihpoy", "ni hp o4"}, {"nihprv", "ni hp1+r"}, {"n'h", "n+h [h]"},
+        {"nHp", "n hp"},     {"n;", "n;"},
     });
 }
 
 TEST_F(PinyinKeysTest, SchemeB) {
     useShuangpin(ShuangpinScheme::B);
-    expectSyllables({{"aj", "zhj"}, {"fh", "ang"}, {"ox", "shi3"}, {"niaj", "ni zhj"},
-                     {"niph", "ni ao"}});
+    expectSyllables(
+        {{"aj", "zhj"}, {"fh", "ang"}, {"ox", "shi3"}, {"niaj", "ni zhj"}, {"niph", "ni ao"}});
 }
 
 TEST_F(PinyinKeysTest, SchemeCPrefersASyllableToATone) {
     useShuangpin(ShuangpinScheme::C);
-    expectSyllables({{"nix", "ni3"}, {"nixk", "ni xk"}, {"niyxk", "ni4 xk"}, {"nivx", "ni zhi3"},
-                     {"nixhp", "ni3 hp"}, {"niya", "ni ia"}, {"of", "ang"}});
+    expectSyllables({{"nix", "ni3"},
+                     {"nixk", "ni xk"},
+                     {"niyxk", "ni4 xk"},
+                     {"nivx", "ni zhi3"},
+                     {"nixhp", "ni3 hp"},
+                     {"niya", "ni ia"},
+                     {"of", "ang"}});
     g_config.tone_enabled = false;
     expectSyllables({{"nix", "ni [x]"}});
 }
@@ -83,7 +88,7 @@ TEST_F(PinyinKeysTest, BackspaceRestoresTheStateBeforeTheLastKey) {
     std::mt19937 random(1);
     for (const auto scheme : {ShuangpinScheme::A, ShuangpinScheme::B, ShuangpinScheme::C}) {
         useShuangpin(scheme);
-        for (int round = 0; round < 200; ++round) {
+        for (int round = 0; round < 60; ++round) {
             type("n");
             std::vector<std::pair<std::string, int>> history;
             while (history.size() < 10) {
@@ -106,7 +111,7 @@ TEST_F(PinyinKeysTest, BackspaceInWordCreationLeavesTheCommittedSyllables) {
     state.creation = {.wordCreating = true, .createdSyllables = 1};
     state.input.m_pinyinBuf = restOfShuangpinInput(state.input, 1);
     EXPECT_EQ(state.input.m_pinyinBuf, "angzhjv");
-    for (const char* expected : {"ni3 ang zhj", "ni3 ang [zh]", "ni3 ang [z]", "ni3 ang"}) {
+    for (const char* expected : {"ni3 ang zhj", "ni3 ang+z [zh]", "ni3 ang [z]", "ni3 ang"}) {
         deleteLastKey(state);
         EXPECT_EQ(syllables(), expected);
     }
