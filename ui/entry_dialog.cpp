@@ -111,6 +111,9 @@ private:
 };
 
 bool EntryDialog::run() {
+    // An owner that never takes the focus hands it back to the application being typed into.
+    const bool passiveOwner = GetWindowLongW(m_owner, GWL_EXSTYLE) & WS_EX_NOACTIVATE;
+    const HWND successor = passiveOwner ? GetForegroundWindow() : m_owner;
     if (create()) {
         EnableWindow(m_owner, FALSE);
         ShowWindow(hwnd(), SW_SHOW);
@@ -120,7 +123,7 @@ bool EntryDialog::run() {
         EnableWindow(m_owner, TRUE);
     }
     destroyWindow();
-    if (IsWindow(m_owner)) SetForegroundWindow(m_owner);
+    if (IsWindow(successor)) SetForegroundWindow(successor);
     return m_accepted;
 }
 
@@ -153,7 +156,9 @@ HWND EntryDialog::createEdit(std::size_t index) const {
         0, L"EDIT", toEditText(field).c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | lineStyle,
         box.left, box.top, widthOf(box), heightOf(box), hwnd(),
         reinterpret_cast<HMENU>(kFirstEditId + index), moduleHandle(), nullptr);
-    if (edit) SendMessageW(edit, WM_SETFONT, reinterpret_cast<WPARAM>(m_font.get()), TRUE);
+    SendMessageW(edit, WM_SETFONT, reinterpret_cast<WPARAM>(m_font.get()), TRUE);
+    SendMessageW(edit, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
+                 MAKELPARAM(m_dpi(4), m_dpi(4)));
     return edit;
 }
 
@@ -212,6 +217,10 @@ MessageResult EntryDialog::onMessage(const Message& message) {
         case WM_COMMAND:
             if (LOWORD(message.wParam) == IDOK) close(true);
             if (LOWORD(message.wParam) == IDCANCEL) close(false);
+            return 0;
+        case WM_NEXTDLGCTL:
+            // A multi-line box keeps the Tab key from IsDialogMessage, and sends this instead.
+            SetFocus(GetNextDlgTabItem(hwnd(), GetFocus(), message.wParam != 0));
             return 0;
         case WM_CLOSE:
         case WM_DESTROY:

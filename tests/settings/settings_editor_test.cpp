@@ -1,0 +1,123 @@
+#include "tests/settings/settings_fixture.h"
+#include "tests/settings/settings_targets.h"
+#include "ui/settings/shuangpin_keys.h"
+#include "userdata/config_file.h"
+#include "userdata/paths.h"
+
+namespace zavu {
+namespace {
+
+using testing::ElementsAre;
+using testing::FieldsAre;
+
+class SettingsEditorTest : public SettingsFixture {
+protected:
+    static Config saved() {
+        Config onDisk;
+        loadConfig(onDisk, configPath());
+        return onDisk;
+    }
+    void clickKey(char key) { click(targetOfKey(view().layout, key)); }
+};
+
+// Catches an item that shares its field with another, or whose option the file cannot hold.
+TEST_F(SettingsEditorTest, EveryControlKeepsItsOwnValueInTheFile) {
+    config.shuangpin_scheme = ShuangpinScheme::C;
+    for (int page = 0; page <= static_cast<int>(SettingsPage::UserWords); ++page) {
+        editor.switchPage(SettingsPage{page});
+        for (const SettingsItem& item : SettingsItems(view().items)) {
+            SCOPED_TRACE(item.label);
+            for (int option = 0; option < item.optionCount(); ++option) {
+                set(item.label, item.options[option].text);
+                EXPECT_EQ(item.optionIndex(), option);
+                EXPECT_EQ(saved(), config);
+            }
+            if (item.kind != ItemKind::Toggle && !item.shorthand) continue;
+            const Config before = config;
+            set(item.label);
+            EXPECT_NE(config, before);
+            EXPECT_EQ(saved(), config);
+        }
+    }
+}
+
+TEST_F(SettingsEditorTest, ValueOutsideTheOptionsShowsNoChoiceAndSurvives) {
+    config.shuangpin_scheme = ShuangpinScheme::Legacy2;
+    config.freq_mode = 7;
+    editor.switchPage(SettingsPage::General);
+    EXPECT_EQ(view().items[1].optionIndex(), std::nullopt);
+    set("笔画辅助");
+    EXPECT_EQ(saved().shuangpin_scheme, ShuangpinScheme::Legacy2);
+    EXPECT_EQ(saved().freq_mode, 7);
+}
+
+TEST_F(SettingsEditorTest, VerticalListsExcludeEachOtherAndFollowTheMode) {
+    const auto lists = [&] { return std::pair(config.shuangpin_long_words, config.long_words); };
+    config.vpanel_pin = 1;
+    editor.switchPage(SettingsPage::Display);
+    set("竖排 · 显示长词", "3 条");
+    EXPECT_EQ(lists(), std::pair(3, 0));
+    EXPECT_EQ(config.vpanel_pin, -1);
+
+    editor.switchPage(SettingsPage::General);
+    set("输入模式", "双拼");
+    EXPECT_EQ(lists(), std::pair(0, 9));
+    config.long_words = 0;
+    set("输入模式", "全拼");
+    EXPECT_EQ(lists(), std::pair(0, 0));
+}
+
+TEST_F(SettingsEditorTest, ClickBesideAnOpenListOnlyClosesIt) {
+    editor.switchPage(SettingsPage::General);
+    click(view().layout.items[1].control);
+    set("智能组词");
+    EXPECT_FALSE(view().openDropdown);
+    click(view().layout.items[2].label);
+    EXPECT_EQ(config, Config());
+}
+
+TEST_F(SettingsEditorTest, SliderFollowsTheMouseAndIsSavedOnRelease) {
+    editor.switchPage(SettingsPage::Appearance);
+    const RECT slider = view().layout.items[2].control;
+    editor.press({slider.left + 84, slider.top}, user);
+    EXPECT_EQ(config.opacity, 55);
+    editor.move({0, 0}, true);
+    EXPECT_EQ(saved().opacity, 100);
+    editor.release();
+    EXPECT_EQ(saved().opacity, 10);
+}
+
+TEST_F(SettingsEditorTest, TakenInitialKeyIsExchanged) {
+    editor.switchPage(SettingsPage::Shuangpin);
+    set("双拼方案", "岚杏双拼 (C)");
+    set("zh 声母键 (C 方案)", "o");
+    set("sh 声母键 (C 方案)", "(空)");
+    set("ch 声母键 (C 方案)", "(空)");
+    EXPECT_THAT(std::tie(config.c_zh_key, config.c_ch_key, config.c_sh_key, config.c_guide_key),
+                FieldsAre('o', 0, 0, 'v'));
+    EXPECT_THAT(keyLegend(config, 'v'), FieldsAre("V", "○", "一声", testing::_));
+}
+
+TEST_F(SettingsEditorTest, EditingAKeyLeadsToTheCustomLayout) {
+    config.shuangpin_scheme = ShuangpinScheme::B;
+    editor.switchPage(SettingsPage::Shuangpin);
+    clickKey('h');
+    EXPECT_THAT(user.told, ElementsAre("B 方案下 H 键用作零声母识别符，不能再设韵母。"));
+    EXPECT_FALSE(saved().use_default_layout);
+
+    clickKey('q');
+    EXPECT_EQ(saved().finals, Config().finals) << "an unchanged key keeps following the scheme";
+
+    user.types = {" Ang，iü\t v;e 啊 "};
+    clickKey(';');
+    EXPECT_THAT(user.offered, ElementsAre("ing"));
+    EXPECT_EQ(saved().semi_finals.view(), "ang i v ve");
+    EXPECT_EQ(keyLegend(config, ';').finals, "ang i ü ve");
+
+    user.types = {""};
+    clickKey(';');
+    EXPECT_EQ(keyLegend(config, ';').finals, "ing");
+}
+
+}  // namespace
+}  // namespace zavu
