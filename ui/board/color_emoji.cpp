@@ -94,19 +94,20 @@ ColorEmojiPainter::ColorEmojiPainter() = default;
 ColorEmojiPainter::~ColorEmojiPainter() = default;
 
 bool ColorEmojiPainter::drawColorEmoji(HDC dc, const RECT& rect, std::string_view text, int size,
-                                       COLORREF plainColour) {
+                                       COLORREF background, COLORREF ink) {
     if (!std::exchange(m_triedSetUp, true)) m_direct2d = Direct2D::create();
     if (!m_direct2d || text.empty()) return false;
 
     ID2D1DCRenderTarget& target = *m_direct2d->target.Get();
     const ComPtr<IDWriteTextLayout> layout = m_direct2d->layOut(text, sizeOf(rect), size);
-    const D2D1_COLOR_F ink = toDirect2D(plainColour);
+    const D2D1_COLOR_F brushColour = toDirect2D(ink);
     ComPtr<ID2D1SolidColorBrush> brush;
     if (!layout || FAILED(target.BindDC(dc, &rect)) ||
-        FAILED(target.CreateSolidColorBrush(&ink, nullptr, brush.GetAddressOf()))) {
+        FAILED(target.CreateSolidColorBrush(&brushColour, nullptr, brush.GetAddressOf()))) {
         return false;
     }
     target.BeginDraw();
+    target.Clear(toDirect2D(background));
     target.DrawTextLayout({0, 0}, layout.Get(), brush.Get(),
                           D2D1_DRAW_TEXT_OPTIONS_ENABLE_COLOR_FONT);
     const HRESULT result = target.EndDraw();

@@ -13,9 +13,10 @@ public:
     ColorEmojiPainter();
     ~ColorEmojiPainter();
 
-    // Centred in `rect`, `size` pixels high. False when the caller must draw the text itself.
+    // Fills `rect` and centres the text in it, `size` pixels high; `ink` is for characters without
+    // colours of their own. False when the caller must draw the text itself.
     bool drawColorEmoji(HDC dc, const RECT& rect, std::string_view text, int size,
-                        COLORREF plainColour);
+                        COLORREF background, COLORREF ink);
 
 private:
     struct Direct2D;

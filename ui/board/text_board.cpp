@@ -7,7 +7,7 @@
 namespace zavu {
 namespace {
 
-constexpr WindowClass kClass{L"ZAVUTextBoard", CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS};
+constexpr WindowClass kClass{L"ZAVUTextBoard", CS_HREDRAW | CS_VREDRAW};
 
 constexpr int kWidth = 520;
 constexpr int kFirstHeight = 420;

@@ -66,7 +66,7 @@ private:
 
     void paintControls(HDC dc, const BoardLayout& board) const;
     void paintCells(HDC dc, const BoardLayout& board);
-    void paintEntry(HDC dc, const RECT& cell, std::string_view text, Dpi scale);
+    void paintEntry(HDC dc, const RECT& cell, std::string_view text, COLORREF fill);
     void paintSnippet(HDC dc, const RECT& cell, std::string_view text, Dpi scale) const;
     void paintScrollBar(HDC dc, const BoardLayout& board) const;
 

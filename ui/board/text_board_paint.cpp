@@ -54,20 +54,25 @@ void TextBoard::paintCells(HDC dc, const BoardLayout& board) {
         if (cell.bottom <= board.grid.top) continue;
         if (cell.top >= board.grid.bottom) break;
         const bool hovered = index == m_hoverCell;
-        fillRoundRect(dc, cell, scale(kCornerRadius),
-                      hovered ? colours.highlightBackground : colours.background,
+        const COLORREF fill = hovered ? colours.highlightBackground : colours.background;
+        fillRoundRect(dc, cell, scale(kCornerRadius), fill,
                       hovered ? colours.accent : colours.border);
-        paintEntry(dc, cell, store().entries()[index].text, scale);
+        paintEntry(dc, cell, store().entries()[index].text, fill);
     }
 }
 
-void TextBoard::paintEntry(HDC dc, const RECT& cell, std::string_view text, Dpi scale) {
+void TextBoard::paintEntry(HDC dc, const RECT& cell, std::string_view text, COLORREF fill) {
+    const Dpi scale = dpi();
     const COLORREF ink = palette().secondaryText;
     switch (m_tab) {
         case BoardTab::Snippets:
             return paintSnippet(dc, cell, text, scale);
         case BoardTab::Emoji:
-            if (m_emojiPainter.drawColorEmoji(dc, cell, text, scale(kEmojiSize), ink)) return;
+            // Direct2D paints a whole rectangle, which must spare the cell's rounded outline.
+            if (m_emojiPainter.drawColorEmoji(dc, inset(cell, scale(3), scale(3)), text,
+                                              scale(kEmojiSize), fill, ink)) {
+                return;
+            }
             return drawText(dc, text, cell, m_fonts.emoji.get(), ink, kCentred);
         case BoardTab::Symbols:
             const std::wstring units = toWide(text);

@@ -8,7 +8,7 @@
 namespace zavu {
 namespace {
 
-constexpr WindowClass kClass{L"ZAVUAuxDictWindow", CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS};
+constexpr WindowClass kClass{L"ZAVUAuxDictWindow", CS_HREDRAW | CS_VREDRAW};
 constexpr SIZE kIgnoredMove{5, 9};
 
 constexpr int kMinWidth = 224;

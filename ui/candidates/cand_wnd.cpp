@@ -10,6 +10,7 @@
 namespace zavu {
 namespace {
 
+// The second half of a double click must not pick from the page that the first has brought up.
 constexpr WindowClass kClass{L"ZAVUCandidateWindow", CS_DBLCLKS};
 constexpr SIZE kIgnoredMove{5, 31};
 

@@ -19,6 +19,8 @@ constexpr CandPalette kLightCandPalette = {
     .number = RGB(150, 150, 160),
     .composedText = RGB(0, 100, 220),
     .userCreatedText = RGB(0, 50, 150),
+    .activeArrow = RGB(80, 80, 85),
+    .inactiveArrow = RGB(200, 200, 205),
 };
 
 constexpr CandPalette kDarkCandPalette = {
@@ -30,11 +32,11 @@ constexpr CandPalette kDarkCandPalette = {
     .number = RGB(130, 130, 140),
     .composedText = RGB(80, 160, 255),
     .userCreatedText = RGB(60, 120, 220),
+    .activeArrow = RGB(200, 200, 205),
+    .inactiveArrow = RGB(80, 80, 85),
 };
 
 // The same in both themes.
-constexpr COLORREF kActiveArrow = RGB(80, 80, 85);
-constexpr COLORREF kInactiveArrow = RGB(200, 200, 205);
 constexpr COLORREF kHighlightedAnnotation = RGB(180, 180, 195);
 constexpr COLORREF kAnnotation = RGB(140, 140, 150);
 
@@ -87,9 +89,10 @@ void ListPopup::drawNumber(HDC dc, int index, const RECT& box, bool highlighted,
 }
 
 void ListPopup::drawArrow(HDC dc, std::string_view arrow, const RECT& box, HFONT font,
-                          bool active) {
+                          bool active) const {
     // Some faces' arrows are wider than their boxes.
-    drawText(dc, arrow, box, font, active ? kActiveArrow : kInactiveArrow, kCentred | DT_NOCLIP);
+    drawText(dc, arrow, box, font, active ? m_palette.activeArrow : m_palette.inactiveArrow,
+             kCentred | DT_NOCLIP);
 }
 
 void ListPopup::drawAnnotation(HDC dc, std::string_view text, const RECT& box, bool highlighted,

@@ -17,6 +17,8 @@ struct CandPalette {
     COLORREF number;
     COLORREF composedText;
     COLORREF userCreatedText;
+    COLORREF activeArrow;
+    COLORREF inactiveArrow;
 
     COLORREF textColour(bool highlighted) const { return highlighted ? highlightedText : text; }
     COLORREF numberColour(bool highlighted) const { return highlighted ? highlightedText : number; }
@@ -48,7 +50,7 @@ protected:
     void drawHighlight(HDC dc, const RECT& plate) const;
     // The digit that picks the item of this index, right-aligned.
     void drawNumber(HDC dc, int index, const RECT& box, bool highlighted, UINT format) const;
-    static void drawArrow(HDC dc, std::string_view arrow, const RECT& box, HFONT font, bool active);
+    void drawArrow(HDC dc, std::string_view arrow, const RECT& box, HFONT font, bool active) const;
     void drawAnnotation(HDC dc, std::string_view text, const RECT& box, bool highlighted,
                         UINT format) const;
 

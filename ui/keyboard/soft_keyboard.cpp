@@ -7,7 +7,7 @@
 namespace zavu {
 namespace {
 
-constexpr WindowClass kClass{L"ZAVUSoftKeyboard", CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS};
+constexpr WindowClass kClass{L"ZAVUSoftKeyboard", CS_HREDRAW | CS_VREDRAW};
 constexpr int kDragBandHeight = 44;
 
 struct ButtonCaption {
@@ -114,7 +114,10 @@ void SoftKeyboard::paint(HDC dc, const RECT& client) {
     for (const auto& [button, text] : kCaptions) {
         const ButtonState state{.pressed = button == KeyboardButton::Shift && m_shiftLatch,
                                 .hover = m_hover == KeyboardHit{button}};
-        drawRoundButton(dc, places[button], scale, palette(), text, state, m_titleFont.get());
+        const wchar_t sign = toWide(text).front();
+        const HFONT font =
+            hasGlyph(dc, m_titleFont.get(), sign) ? m_titleFont.get() : fontFor(dc, sign);
+        drawRoundButton(dc, places[button], scale, palette(), text, state, font);
     }
 
     const RECT& previous = places[KeyboardButton::Previous];

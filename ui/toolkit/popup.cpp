@@ -40,6 +40,7 @@ MessageResult Popup::onMessage(const Message& message) {
             onLeftButtonDown(pointOf(message.lParam));
             return 0;
         case WM_RBUTTONDOWN:
+        case WM_RBUTTONDBLCLK:
             onRightButtonDown(pointOf(message.lParam));
             return 0;
         case WM_RBUTTONUP:

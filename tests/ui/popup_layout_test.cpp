@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "ui/board/board_layout.h"
+#include "ui/candidates/cand_layout.h"
+#include "ui/keyboard/keyboard_geometry.h"
+
+namespace zavu {
+namespace {
+
+using enum BottomPanelMode;
+
+BottomPanel panelOf(BottomPanelMode mode, int rows, int scroll = 0) {
+    return {.bottomMode = mode,
+            .bottomItems = std::vector<std::string>(rows, "词"),
+            .bottomPairs = std::vector<AnnotatedText>(mode == BottomPairs ? rows : 0),
+            .bottomScroll = scroll};
+}
+
+TEST(CandLayout, HeightFollowsTheVisibleRows) {
+    const std::pair<BottomPanel, int> cases[] = {
+        {panelOf(BottomNone, 5), 61},       {panelOf(BottomLongWords, 0), 62},
+        {panelOf(BottomInitial, 9), 160},   {panelOf(BottomSpecial, 27), 340},
+        {panelOf(BottomPairs, 12, 9), 160}, {panelOf(BottomLongWords, 3, 9), 62},
+    };
+    for (const auto& [panel, height] : cases) EXPECT_EQ(calcHeight(panel), height);
+}
+
+TEST(CandLayout, WidthFitsTheWiderOfRowAndPanelWithinTheRoomLeft) {
+    const std::vector items = {200, 87};
+    EXPECT_EQ(calcWidth({}, {}, {}), 280);
+    EXPECT_EQ(calcWidth(items, {}, {}), 328);
+    EXPECT_EQ(calcWidth(items, 300, {}), 416);
+    EXPECT_EQ(calcWidth(items, 300, 205), 200);
+    EXPECT_EQ(calcWidth(items, {}, -30), 328);
+}
+
+TEST(CandLayout, ClicksFollowASqueezedRow) {
+    const std::vector items = {100, 100, 200};
+    const CandidateRow half = layoutCandidateRow(items, 242);
+    const std::pair<POINT, std::optional<int>> cases[] = {
+        {{7, 40}, {}},  {{8, 40}, 0},    {{57, 26}, 0},  {{58, 55}, 1},
+        {{207, 40}, 2}, {{208, 40}, {}}, {{30, 25}, {}}, {{30, 56}, {}},
+    };
+    for (const auto& [point, index] : cases) {
+        EXPECT_EQ(candidateAt(point, half), index) << point.x << ',' << point.y;
+    }
+    EXPECT_FLOAT_EQ(layoutCandidateRow(items, 50).scale, 0.4f);
+}
+
+TEST(CandLayout, OnlyVisibleOneColumnRowsTakeClicks) {
+    const BottomPanel lastPage = panelOf(BottomLongWords, 11, 9);
+    EXPECT_EQ(panelRowAt({50, 57}, lastPage), std::nullopt);
+    EXPECT_EQ(panelRowAt({50, 58}, lastPage), 0);
+    EXPECT_EQ(panelRowAt({50, 89}, lastPage), 1);
+    EXPECT_EQ(panelRowAt({50, 119}, lastPage), std::nullopt);
+    EXPECT_EQ(panelRowAt({50, 70}, panelOf(BottomPairs, 3)), std::nullopt);
+    EXPECT_EQ(panelRowAt({50, 70}, panelOf(BottomNone, 3)), std::nullopt);
+}
+
+TEST(KeyboardLayouts, PhysicalKeysFindTheirCharacters) {
+    struct Case {
+        int layout;
+        UINT key;
+        bool shifted;
+        wchar_t character;
+    };
+    const Case cases[] = {
+        {0, VK_OEM_3, false, L'`'}, {0, 'Q', true, L'Q'},    {0, VK_OEM_7, true, L'"'},
+        {0, VK_OEM_2, false, L'/'}, {0, VK_OEM_5, false, 0}, {6, VK_OEM_5, false, L'ン'},
+        {3, VK_OEM_3, false, 0},    {3, 'Q', true, 0},       {4, 'T', false, 0},
+        {10, 'Q', true, L'₽'},    {10, 'W', true, 0},      {13, 'O', true, L'ㅒ'},
+    };
+    for (const auto& [layout, key, shifted, character] : cases) {
+        EXPECT_EQ(softKeyChar(kKeyboardLayouts[layout], softKeyOfVirtualKey(key).value(), shifted),
+                  character)
+            << "layout " << layout << ", key " << key;
+    }
+    EXPECT_FALSE(softKeyOfVirtualKey(VK_SPACE));
+}
+
+TEST(KeyboardGeometry, EveryLiveKeyAndButtonCanBeHitAtAnyDpi) {
+    for (const Dpi dpi : {Dpi{96}, Dpi{120}, Dpi{144}, Dpi{240}}) {
+        const RECT window{0, 0, dpi(600), dpi(274)};
+        const KeyboardGeometry geometry = layoutSoftKeyboard(window.right, dpi);
+        const KeyboardLayout& layout = kKeyboardLayouts[0];
+        for (int key = 0; key < kSoftKeyCount; ++key) {
+            const RECT& rect = geometry.keys[key];
+            EXPECT_TRUE(isInside({rect.right, rect.bottom}, window));
+            EXPECT_EQ(geometry.hitTest(centreOf(rect), layout),
+                      softKeyLabel(key) == L'\\' ? KeyboardHit{} : KeyboardHit{key});
+        }
+        for (const RECT& rect : geometry.buttons) {
+            EXPECT_TRUE(isInside({rect.right, rect.bottom}, window));
+            const auto button = std::get<KeyboardButton>(geometry.hitTest(centreOf(rect), layout));
+            EXPECT_EQ(&geometry[button], &rect);
+        }
+    }
+}
+
+BoardLayout boardOf(BoardTab tab, int entries) {
+    return computeBoardLayout({520, 420}, Dpi{}, tab, entries);
+}
+
+TEST(BoardLayout, TheGridMakesRoomForTheScrollBar) {
+    EXPECT_EQ(boardOf(BoardTab::Snippets, 3).metrics.cell, (SIZE{161, 69}));
+    const BoardLayout few = boardOf(BoardTab::Symbols, 10);
+    EXPECT_EQ(few.metrics.cell, (SIZE{50, 50}));
+    EXPECT_FALSE(few.thumb(0));
+    EXPECT_EQ(few.hitTest(centreOf(few.scrollBar), 0).part, BoardHit::Part::Nothing);
+
+    const BoardLayout many = boardOf(BoardTab::Symbols, 123);
+    EXPECT_EQ(many.metrics.cell, (SIZE{49, 49}));
+    EXPECT_EQ(many.cell(122, many.maxScroll()).bottom, many.grid.bottom);
+    EXPECT_EQ(many.hitTest({20, 80}, 55).index, 9);
+    // A cell that has scrolled under the tabs is out of reach.
+    EXPECT_EQ(many.hitTest({20, 73}, 30).part, BoardHit::Part::Nothing);
+}
+
+TEST(BoardLayout, TheThumbSpansTheTrackHoweverLongTheList) {
+    for (const int entries : {123, 5'000'000}) {
+        const BoardLayout board = boardOf(BoardTab::Emoji, entries);
+        EXPECT_EQ(board.thumb(0)->top, board.upArrow.bottom);
+        EXPECT_EQ(board.thumb(board.maxScroll())->bottom, board.downArrow.top);
+        EXPECT_GE(heightOf(*board.thumb(0)), 20);
+        EXPECT_EQ(board.scrollForThumbAt(-100), 0);
+        EXPECT_EQ(board.scrollForThumbAt(1000), board.maxScroll());
+    }
+}
+
+}  // namespace
+}  // namespace zavu
