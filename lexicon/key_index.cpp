@@ -113,7 +113,8 @@ public:
             Key& key = m_keys[item.key];
             index.m_sortedKeys.push_back({{nextText, key.length},
                                           {index.m_postings.data() + nextPosting, key.entryCount},
-                                          key.fewestSyllables});
+                                          key.fewestSyllables,
+                                          key.highestFrequency});
             nextText += textOf(item.key).copy(nextText, key.length);
             m_slots[key.slot] = static_cast<std::uint32_t>(index.m_sortedKeys.size());
             key.nextPosting = nextPosting;
@@ -130,6 +131,7 @@ private:
         std::uint32_t slot = 0;
         std::uint32_t entryCount = 0;
         std::uint32_t nextPosting = 0;
+        std::uint32_t highestFrequency = 0;
         std::uint8_t length = 0;
         std::uint8_t fewestSyllables = DictEntry::kMaxSyllables;
     };
@@ -161,6 +163,7 @@ private:
         ++key.entryCount;
         key.fewestSyllables =
             std::min(key.fewestSyllables, static_cast<std::uint8_t>(entry.numSyllables()));
+        key.highestFrequency = std::max(key.highestFrequency, entry.frequency());
         m_filings.push_back({m_slots[slot] - 1, index});
     }
 

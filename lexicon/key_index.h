@@ -17,7 +17,9 @@ inline constexpr std::string_view kAbbrPrefix = "abbr:";
 struct IndexKey {
     std::string_view text;
     std::span<const EntryIndex> entries;  // Ascending, never empty.
-    int fewestSyllables = 0;              // Among those entries.
+    // Among those entries, so that a search can pass over the key without reading one of them.
+    int fewestSyllables = 0;
+    std::uint32_t highestFrequency = 0;
 
     bool isInitials() const { return text.starts_with(kAbbrPrefix); }
 };

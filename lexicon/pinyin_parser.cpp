@@ -150,6 +150,33 @@ private:
         return cuts;
     }
 
+    // Of the complete cuts with the fewest syllables, the one whose first ones are the shortest. A
+    // sentence has far more cuts than are enumerated, and those would break it into gu-o and ha-o.
+    Syllables fewestSyllables(std::string_view text) const {
+        struct Rest {
+            std::size_t syllables = 0;
+            std::size_t firstLength = 0;  // 0: the letters from here on cannot be cut.
+        };
+        std::vector<Rest> rests(text.size() + 1);
+        for (std::size_t position = text.size(); position-- > 0;) {
+            Rest& rest = rests[position];
+            const std::string_view letters = window(text, position);
+            for (std::size_t length = 1; length <= letters.size(); ++length) {
+                const Rest& next = rests[position + length];
+                const bool goesOn = next.firstLength > 0 || position + length == text.size();
+                const bool isFewer = rest.firstLength == 0 || next.syllables + 1 < rest.syllables;
+                if (goesOn && isFewer && isSyllable(letters.substr(0, length))) {
+                    rest = {next.syllables + 1, length};
+                }
+            }
+        }
+        Syllables cut;
+        for (std::size_t at = 0; rests[at].firstLength > 0; at += rests[at].firstLength) {
+            cut.emplace_back(text.substr(at, rests[at].firstLength));
+        }
+        return cut;
+    }
+
     // haoa3: the suffix letter, and after it the tone, which is returned.
     int takeSuffixBeforeTone() {
         const int tone = toneOfKey(m_letters.back());
@@ -185,6 +212,9 @@ private:
                 tones.push_back(toneAt(position));
                 if (tones.back() == 0) continue;
             } else if (m_switches.tone || m_letters[position] != 'v') {
+                for (const std::size_t later : m_boundaries) {
+                    if (later > position) boundaries.push_back(letters.size() + later - position);
+                }
                 letters.append(m_letters, position);
                 break;
             }
@@ -220,8 +250,7 @@ private:
     Cut mainCut() const {
         Cut cut = splitSyllables(m_letters);
         if (cut.remainder.empty() || cut.remainder == "r") return cut;
-        const std::vector<Syllables> cuts = enumerateSegmentations(m_letters);
-        if (!cuts.empty()) return {*std::ranges::min_element(cuts, {}, &Syllables::size), ""};
+        if (Syllables fewest = fewestSyllables(m_letters); !fewest.empty()) return {fewest, ""};
         giveBackUnfinishedOng(cut);
         return cut;
     }

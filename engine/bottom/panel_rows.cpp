@@ -12,28 +12,28 @@ void PanelRows::add(std::string_view text, std::string pinyin) {
     pinyins.push_back(std::move(pinyin));
 }
 
-void FrequentWords::add(const DictEntry& entry) {
-    m_words.push_back(&entry);
+void FrequentWords::add(Word word) {
+    m_words.push_back(word);
     if (m_words.size() == 3 * PanelRows::kMaxRows) keepBest();
 }
 
 void FrequentWords::keepBest() {
-    std::ranges::sort(m_words, [](const DictEntry* a, const DictEntry* b) {
-        return a->frequency() != b->frequency() ? a->frequency() > b->frequency() : a < b;
-    });
+    std::ranges::sort(m_words, [](const Word& a, const Word& b) { return a.precedes(b); });
     TextSet seen(PanelRows::kMaxRows);
     std::size_t kept = 0;
-    for (const DictEntry* word : m_words) {
-        if (kept < PanelRows::kMaxRows && seen.insert(word->wordText())) m_words[kept++] = word;
+    for (const Word word : m_words) {
+        if (kept == PanelRows::kMaxRows) break;
+        if (seen.insert(m_dict.entryAt(word.entry).wordText())) m_words[kept++] = word;
     }
     m_words.resize(kept);
-    if (kept == PanelRows::kMaxRows) m_lowestUseful = m_words.back()->frequency();
+    if (kept == PanelRows::kMaxRows) m_lastRow = m_words.back();
 }
 
 void FrequentWords::addTo(PanelRows& rows, std::size_t maxRows) {
     keepBest();
-    for (const DictEntry* word : m_words) {
-        if (rows.texts.size() < maxRows) rows.add(word->wordText(), word->joinedCodes());
+    for (const Word& word : m_words) {
+        const DictEntry& entry = m_dict.entryAt(word.entry);
+        if (rows.texts.size() < maxRows) rows.add(entry.wordText(), entry.joinedCodes());
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -32,8 +33,10 @@ public:
     void collect(std::span<const IndexKey> keys, Fits fits) {
         for (const IndexKey& key : keys) {
             for (const EntryIndex index : key.entries) {
+                if (!mayMakeList({key.highestFrequency, index})) break;
                 const DictEntry& entry = m_dict.entryAt(index);
-                if (entry.frequency() >= m_lowestUseful && fits(entry)) add(entry);
+                const Word word{entry.frequency(), index};
+                if (mayMakeList(word) && fits(entry)) add(word);
             }
         }
     }
@@ -49,12 +52,22 @@ public:
     void addTo(PanelRows& rows, std::size_t maxRows = PanelRows::kMaxRows);
 
 private:
-    void add(const DictEntry& entry);
+    struct Word {
+        std::uint32_t frequency = 0;
+        EntryIndex entry = kNoEntry;
+
+        bool precedes(const Word& other) const {
+            return frequency != other.frequency ? frequency > other.frequency : entry < other.entry;
+        }
+    };
+
+    bool mayMakeList(const Word& word) const { return !m_lastRow || word.precedes(*m_lastRow); }
+    void add(Word word);
     void keepBest();
 
     const MainDict& m_dict;
-    std::vector<const DictEntry*> m_words;
-    std::uint32_t m_lowestUseful = 0;
+    std::vector<Word> m_words;
+    std::optional<Word> m_lastRow;  // Once there are words enough for every row.
 };
 
 // One reading per position, joined, wherever some key of the index begins so. Dropping the others

@@ -176,6 +176,12 @@ void addLongWordsBySyllables(const InputState& state, PanelRows& rows) {
     words.addTo(rows);
 }
 
+// The key of a word with a marker lacks each last letter of a syllable that could be a marker.
+std::string_view keyBeginningOf(std::string_view syllable) {
+    if (syllable.size() > 1 && isMarkerLetter(syllable.back())) syllable.remove_suffix(1);
+    return syllable;
+}
+
 }  // namespace
 
 void addQuanpinLongWords(const InputState& state, PanelRows& rows) {
@@ -192,11 +198,17 @@ void addQuanpinAbbreviations(const InputState& state, PanelRows& rows) {
     if (parse.initialsCode.empty()) return;
 
     FrequentWords words(dict);
-    words.collect(
-        dict.keyIndex().keysWithInitials(parse.initialsCode), [&](const DictEntry& entry) {
-            return extendsSegments(entry, parse.pinyinSegments, parse.pinyinSegments.size()) &&
-                   carriesTypedTones(entry, parse.parsedTones);
-        });
+    const Segments segments = parse.pinyinSegments;
+    const auto fits = [&](const DictEntry& entry) {
+        return extendsSegments(entry, segments, segments.size()) &&
+               carriesTypedTones(entry, parse.parsedTones);
+    };
+    if (segments.size() == 1 && segments.front().isSyllable) {
+        // Far fewer words begin with the syllable than with its initial.
+        words.collectSpelled(keyBeginningOf(segments.front().spelling), fits);
+    } else {
+        words.collect(dict.keyIndex().keysWithInitials(parse.initialsCode), fits);
+    }
     addUserWordsByInitials(state, rows);
     words.addTo(rows);
 }
