@@ -1,4 +1,5 @@
 option(ZAVU_TESTS "Build the tests" ON)
+option(ZAVU_FUZZ "Link the fuzzers; needs Clang" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)

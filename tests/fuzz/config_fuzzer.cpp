@@ -1,0 +1,14 @@
+#include "lexicon/shuangpin_decoder.h"
+#include "tests/fuzz/fuzz_target.h"
+#include "userdata/config_file.h"
+#include "userdata/shuangpin_key_table.h"
+
+void zavu::fuzzOne(std::string_view bytes) {
+    const Path file = scratchFolder().write("config.json", bytes);
+    Config config;
+    loadConfig(config, file);
+    applyDecoderSettings(config);
+    for (const char* keys : {"zc", "xd", "m;", "uz"}) require(!decodeShuangpin(keys).empty());
+    require(saveConfig(config, file));
+    require(loadConfig(config, file) == ReadStatus::Ok);
+}
