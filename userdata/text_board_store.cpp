@@ -25,13 +25,17 @@ constexpr std::string_view kDefaultSymbols =
     "ⅨⅩ℃℉°′″‰‱￥＄€£¥￠「」『』【】《》〈〉（）〔〕━─│┌┐└┘├┤┬┴┼";
 
 constexpr std::string_view kDefaultEmoji =
-    "😀😃😄😁😆😅😂🤣😊😇🙂🙃😉😌😍🥰😘😗😙😚😋😛😝😜🤪🤨🧐🤓😎🥳😏😒😞😔😟😕🙁😣😖😫"
+    "😀😃😄😁😆😅😂🤣😊😇🙂🙃😉😌😍🥰😘😗😙😚😋😛😝😜🤪🤨🧐🤓😎🥳😏😒😞😔😟😕🙁😣😖"
+    "😫"
     "😩"
-    "🥺😢😭😤😠😡🤬🤯😳🥵🥶😱😨😰😥😓🤗🤔🤭🤫🤥😶😐😑😬🙄😯😦😧😮😲🥱😴🤤😪😵🤐🥴🤢🤮"
+    "🥺😢😭😤😠😡🤬🤯😳🥵🥶😱😨😰😥😓🤗🤔🤭🤫🤥😶😐😑😬🙄😯😦😧😮😲🥱😴🤤😪😵🤐🥴🤢"
+    "🤮"
     "🤧"
-    "😷🤒🤕👍👎👌✌🤞🤟🤘👏🙌👐🤲🤝🙏💪👊✊🤛🤜👈👉👆👇☝✋🤚🖐🖖❤🧡💛💚💙💜🖤🤍💔❣"
+    "😷🤒🤕👍👎👌✌🤞🤟🤘👏🙌👐🤲🤝🙏💪👊✊🤛🤜👈👉👆👇☝✋🤚🖐🖖❤🧡💛💚💙💜🖤🤍💔"
+    "❣"
     "💕"
-    "💞💓💗💖💘💝✨⭐🌟💫🔥💥⚡☀⛅🌧❄🌈☔🎉🎊🎈🎁🎂🍰☕🍺🍻✅❌⭕❗❓⚠⛔🚫💯🔔"
+    "💞💓💗💖💘💝✨⭐🌟💫🔥💥⚡☀⛅🌧❄🌈☔🎉🎊🎈🎁🎂🍰☕🍺🍻✅❌⭕❗❓⚠⛔🚫💯"
+    "🔔"
     "🔕";
 
 std::vector<std::string_view> defaultTexts(BoardTab tab) {
@@ -45,8 +49,15 @@ std::vector<std::string_view> defaultTexts(BoardTab tab) {
 constexpr std::string_view kSpecials = "\\\n\r\t";
 constexpr std::string_view kEscapeLetters = "\\nrt";
 
+constexpr std::string_view kComment = "//";
+
+// At the start of a line these would be skipped as no part of an entry. A backslash protects them.
+bool needsProtection(std::string_view text) {
+    return text.starts_with(kComment) || withoutByteOrderMark(text) != text;
+}
+
 std::string escapeBoardText(std::string_view text) {
-    std::string escaped;
+    std::string escaped = needsProtection(text) ? "\\" : "";
     for (const char c : text) {
         if (isOneOf(c, kSpecials)) {
             escaped += {'\\', kEscapeLetters[kSpecials.find(c)]};
@@ -58,6 +69,7 @@ std::string escapeBoardText(std::string_view text) {
 }
 
 std::string unescapeBoardText(std::string_view escaped) {
+    if (escaped.starts_with('\\') && needsProtection(escaped.substr(1))) escaped.remove_prefix(1);
     std::string text;
     for (std::size_t i = 0; i < escaped.size(); ++i) {
         const bool isEscape =
@@ -101,7 +113,7 @@ bool TextBoardStore::parse(std::string_view bytes) {
     for (std::string_view rest = withoutByteOrderMark(bytes); !rest.empty();) {
         std::string_view line = takeField(rest, '\n');
         if (line.ends_with('\r')) line.remove_suffix(1);
-        if (line.starts_with("//")) continue;
+        if (line.starts_with(kComment)) continue;
         BoardEntry entry = readLine(line);
         if (!entry.text.empty()) m_entries.push_back(std::move(entry));
     }

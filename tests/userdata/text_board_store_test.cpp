@@ -28,6 +28,18 @@ TEST(TextBoardStore, ReadsHandWrittenLines) {
                                                       BoardEntry{"b\tx", 0}, BoardEntry{"c\t", 0}));
 }
 
+TEST(TextBoardStore, AnEntryThatLooksLikeACommentOrAByteOrderMarkSurvives) {
+    const TempFolder folder;
+    TextBoardStore store;
+    store.open(BoardTab::Snippets, folder.write("a.txt", "\n\xEF\xBB\xBF\n"));
+    EXPECT_TRUE(store.addBoardEntry("// 待办"));
+    EXPECT_TRUE(store.addBoardEntry("\\//"));
+
+    TextBoardStore reread;
+    reread.open(BoardTab::Snippets, folder / "a.txt");
+    EXPECT_EQ(reread.entries(), store.entries());
+}
+
 TEST(TextBoardStore, EditsAreCheckedAndSaved) {
     const TempFolder folder;
     TextBoardStore store;
