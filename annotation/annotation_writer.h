@@ -1,8 +1,12 @@
 #pragma once
 
+#include <deque>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "annotation/annotation_state.h"
+#include "ui/toolkit/window.h"
 
 namespace zavu {
 
@@ -10,12 +14,9 @@ enum class RubyKind { AboveCharacters = 1, AboveWord = 2 };
 
 // Types pinyin above chosen text into the host's document. Outputs are written one at a time and in
 // the order given, from the host's message loop once the key handler has returned.
-class AnnotationWriter {
+class AnnotationWriter final : private Window {
 public:
     AnnotationWriter(AnnotationState& state, AnnotationHost host);
-    AnnotationWriter(const AnnotationWriter&) = delete;
-    AnnotationWriter& operator=(const AnnotationWriter&) = delete;
-    ~AnnotationWriter();
 
     // The pinyin has tone marks, and spaces between its syllables.
     void rubyQueue(RubyKind kind, std::string_view chars, std::string_view pinyin);
@@ -26,8 +27,24 @@ public:
     void onShiftReleased();
 
 private:
+    struct Output {
+        std::optional<RubyKind> kind;  // Nothing for a punctuation mark.
+        std::string chars;
+        std::string pinyin;
+    };
+
+    MessageResult onMessage(const Message& message) override;
+    bool post(UINT message);
+    void onPosted(UINT message);
+    void run(bool insideKeyHandler);
+    bool waitForShiftUp();
+    void writeNext();
+    void replayDeferredKeys();
+
     AnnotationState& m_state;
     AnnotationHost m_host;
+    std::deque<Output> m_queue;
+    bool m_running = false;  // Unlike rubyBusy, also between outputs and while keys are replayed.
 };
 
 }  // namespace zavu

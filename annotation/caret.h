@@ -19,4 +19,7 @@ std::optional<POINT> locateCaretViaUIASafe();
 // The selection's right and bottom.
 std::optional<POINT> tryLocateCaretViaTSFSafe(const TsfCaretReader& readCaretRect);
 
+// Writes the end of the focused document to the debug log, while that is on.
+void logDocumentTail(const char* tag);
+
 }  // namespace zavu

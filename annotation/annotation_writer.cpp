@@ -1,0 +1,156 @@
+#include "annotation/annotation_writer.h"
+
+#include <wrl/client.h>
+
+#include <utility>
+
+#include "annotation/key_injection.h"
+#include "annotation/message_pump.h"
+#include "annotation/ruby_output.h"
+#include "base/log.h"
+#include "base/system.h"
+
+namespace zavu {
+namespace {
+
+constexpr WindowClass kWindowClass = {L"ZAVURubyAsyncWnd"};
+constexpr UINT WM_RUBY_EXEC = WM_APP + 0x51;
+constexpr UINT WM_RUBY_PUNCT = WM_APP + 0x52;
+
+// The key sink does not see every release of Shift: the focus may have gone elsewhere.
+constexpr UINT_PTR kShiftTimer = 1;
+constexpr UINT kShiftPollMs = 50;
+constexpr int kShiftReleaseRounds = 60;
+
+constexpr DWORD kReplayPauseMs = 40;
+
+bool shiftIsHeld() {
+    return GetAsyncKeyState(VK_SHIFT) < 0;
+}
+
+// As the host sees it, which lags behind by the keys that it has not yet handled.
+bool shiftIsDownForHost() {
+    return GetKeyState(VK_SHIFT) < 0;
+}
+
+class ScopedFlag {
+public:
+    explicit ScopedFlag(bool& flag) : m_flag(flag) { m_flag = true; }
+    ScopedFlag(const ScopedFlag&) = delete;
+    ScopedFlag& operator=(const ScopedFlag&) = delete;
+    ~ScopedFlag() { m_flag = false; }
+
+private:
+    bool& m_flag;
+};
+
+}  // namespace
+
+AnnotationWriter::AnnotationWriter(AnnotationState& state, AnnotationHost host)
+    : m_state(state), m_host(std::move(host)) {}
+
+void AnnotationWriter::rubyQueue(RubyKind kind, std::string_view chars, std::string_view pinyin) {
+    if (chars.empty()) return;
+    m_queue.push_back({kind, std::string(chars), std::string(pinyin)});
+    debugLog("RUBY queue kind=%d chars=%s", static_cast<int>(kind), m_queue.back().chars.c_str());
+    if (!post(WM_RUBY_EXEC)) run(true);
+}
+
+bool AnnotationWriter::outputRubyPunct(std::string_view text) {
+    if (text.empty()) return false;
+    m_queue.push_back({std::nullopt, std::string(text), {}});
+    const bool held = shiftIsHeld();
+    if (held) debugLog("RUBY punct defer (shift held): %s", m_queue.back().chars.c_str());
+    const bool mustWait = held || m_queue.size() > 1;
+    if (!mustWait || !post(WM_RUBY_PUNCT)) run(true);
+    return held;
+}
+
+void AnnotationWriter::onShiftReleased() {
+    if (!m_queue.empty() && !post(WM_RUBY_PUNCT)) run(true);
+}
+
+bool AnnotationWriter::post(UINT message) {
+    return createWindow(kWindowClass, {.style = 0, .parent = HWND_MESSAGE}) &&
+           PostMessageW(hwnd(), message, 0, 0);
+}
+
+MessageResult AnnotationWriter::onMessage(const Message& message) {
+    if (message.id == WM_TIMER) {
+        KillTimer(hwnd(), kShiftTimer);
+        onPosted(WM_RUBY_PUNCT);
+    } else if (message.id == WM_RUBY_EXEC || message.id == WM_RUBY_PUNCT) {
+        onPosted(message.id);
+    } else {
+        return std::nullopt;
+    }
+    return 0;
+}
+
+void AnnotationWriter::onPosted(UINT message) {
+    if (m_running || (m_queue.empty() && m_state.deferredKeys.empty())) return;
+    if (!m_state.inKeyHandler) return run(false);
+    if (message == WM_RUBY_EXEC) debugLog("RUBY exec defer (still in key handler)");
+    post(message);
+}
+
+// Whatever is queued meanwhile is written by the call that is already running.
+void AnnotationWriter::run(bool insideKeyHandler) {
+    if (m_running) return;
+    // Declared first: giving it up may destroy this object.
+    const Microsoft::WRL::ComPtr<IUnknown> keepAlive(m_host.owner);
+    const ScopedFlag running(m_running);
+
+    while (!m_queue.empty()) {
+        if (!waitForShiftUp()) return;
+        writeNext();
+        // The next output has to see the document with the last cell of this one in it.
+        if (!m_queue.empty()) pumpOnce();
+    }
+    if (!insideKeyHandler) replayDeferredKeys();
+    if (!m_queue.empty() || !m_state.deferredKeys.empty()) post(WM_RUBY_EXEC);
+}
+
+// With Shift down the arrow keys would select the user's text, and the typing would replace it.
+bool AnnotationWriter::waitForShiftUp() {
+    if (!shiftIsHeld() && shiftIsDownForHost()) {
+        pumpUntil(Pace::Brisk, INFINITE, [](const PumpRound& round) {
+            return !shiftIsDownForHost() || round.number >= kShiftReleaseRounds;
+        });
+    }
+    if (!shiftIsHeld()) return true;
+    if (exists()) SetTimer(hwnd(), kShiftTimer, kShiftPollMs, nullptr);
+    return false;
+}
+
+void AnnotationWriter::writeNext() {
+    const auto [kind, chars, pinyin] = std::move(m_queue.front());
+    m_queue.pop_front();
+    RubySession session(m_state, m_host);
+    if (!kind) {
+        debugLog("RUBY punct exec: shiftSync=%d shiftAsync=%d", shiftIsDownForHost(),
+                 shiftIsHeld());
+        debugLog("RUBY punct exec deferred: %s", chars.c_str());
+        return outputRubyMark(session, chars);
+    }
+    debugLog("RUBY exec kind=%d chars=%s", static_cast<int>(*kind), chars.c_str());
+    if (kind == RubyKind::AboveWord) {
+        outputRubyWord(session, chars, pinyin);
+    } else if (environmentSwitch("ZAVU_RUBY_LEGACY") == '1') {
+        outputRubyChars(session, chars, pinyin);
+    } else {
+        outputRubyCharsBatch(session, chars, pinyin);
+    }
+}
+
+void AnnotationWriter::replayDeferredKeys() {
+    const std::string letters = std::exchange(m_state.deferredKeys, {});
+    if (!letters.empty()) debugLog("RUBY replay deferred keys '%s'", letters.c_str());
+    for (const char letter : letters) {
+        if (!isAsciiLower(letter)) continue;
+        sendScanCodePress(letter - 'a' + 'A');
+        pumpFor(kReplayPauseMs, Pace::Brisk);
+    }
+}
+
+}  // namespace zavu

@@ -1,0 +1,174 @@
+#include <utility>
+
+#include "annotation/edit_control.h"
+#include "annotation/key_injection.h"
+#include "annotation/message_pump.h"
+#include "annotation/ruby_cells.h"
+#include "annotation/ruby_output.h"
+#include "base/log.h"
+
+namespace zavu {
+namespace {
+
+constexpr DWORD kEndAboveMs = 80;
+constexpr DWORD kDownReleaseMs = 20;
+constexpr DWORD kEndBelowMs = 100;
+constexpr DWORD kEnterMs = 400;
+constexpr DWORD kHomeMs = 40;
+constexpr int kNewLinePixels = 4;
+
+// Without a caret to watch, the time allowed grows with the number of Left keys.
+constexpr DWORD blindDownMs(int lefts) {
+    return 500 + 15 * lefts;
+}
+
+class CharacterOutput {
+public:
+    CharacterOutput(RubySession& session, const std::string& chars, const std::string& pinyin);
+    void write();
+
+private:
+    bool beginsNewGroup();
+    void insertAboveCaretLine();
+    void typeBothLines(bool opensLine);
+    void goUp() const;
+    void goBackDown(const CaretTrack& track) const;
+    void openLineBelow() const;
+    void pressEndIfWasAtEnd(DWORD waitMs) const;
+    void logVerdict(const CaretTrack& track, bool openedLine) const;
+
+    RubySession& m_session;
+    const std::optional<EditControl> m_control = EditControl::focused();
+    const bool m_atLineEnd = !m_control || m_control->caretAtLineEnd();
+    const std::size_t m_cellCount;
+    RubyText m_lines;
+    int m_pinyinUnits = 0;
+};
+
+CharacterOutput::CharacterOutput(RubySession& session, const std::string& chars,
+                                 const std::string& pinyin)
+    : m_session(session), m_cellCount(utf8Length(chars)) {
+    const bool engAvailable = !m_control || m_control->fontHasGlyph(L'ŋ');
+    debugLog("RUBY font ng=%d classic=%d", engAvailable, m_control.has_value());
+    m_lines = characterLines(chars, pinyin, engAvailable);
+    m_pinyinUnits = static_cast<int>(toWide(m_lines.pinyin).size());
+    debugLog("RUBY char-in(batch) build=%s chars=%s py=%s syls=%zu pyChars=%d", kRubyBuildTag,
+             chars.c_str(), m_lines.pinyin.c_str(), m_cellCount, m_pinyinUnits);
+    logDocumentTail("in");
+    debugLog("RUBY caret atLineEnd=%d", m_atLineEnd);
+}
+
+void CharacterOutput::write() {
+    // In any other control the line above is unknown, and is taken to be there for the pinyin.
+    const bool needsNewLine = beginsNewGroup() && m_control;
+    if (needsNewLine && m_control->isRichEditD2D()) {
+        insertAboveCaretLine();
+    } else {
+        typeBothLines(needsNewLine);
+    }
+    m_session.finishCharacters();
+}
+
+bool CharacterOutput::beginsNewGroup() {
+    const LineKind above = m_control ? m_control->lineAbove() : LineKind::Unknown;
+    const bool fromEnter = std::exchange(m_session.state().rubyFromEnter, false);
+    const bool started = std::exchange(m_session.state().rubyGroupStarted, true);
+    const bool newGroup = !started || fromEnter || above == LineKind::Text;
+    debugLog("RUBY group fromEnter=%d ever=%d upperRuby=%d upperBlank=%d checked=%d newGroup=%d",
+             fromEnter, started, above == LineKind::Pinyin, above == LineKind::Blank,
+             above != LineKind::Unknown, newGroup);
+    return newGroup;
+}
+
+void CharacterOutput::insertAboveCaretLine() {
+    const int caret = m_control->selectionStart();
+    const int reportedStart = m_control->lineStart();
+    const int lineStart = reportedStart < 0 ? caret : reportedStart;
+    const std::wstring chars = toWide(m_lines.chars);
+    debugLog("RUBY above-insert lineStart=%d selS=%d py=%d hz=%zu", lineStart, caret, m_pinyinUnits,
+             chars.size());
+    m_control->insertAt(lineStart, toWide(m_lines.pinyin + '\n'));
+    m_control->insertAt(lineStart + m_pinyinUnits + 1, chars);
+    logDocumentTail("above");
+    debugTrace("[ZAVU] Ruby above-insert: %zu syllables\n", m_cellCount);
+}
+
+// With `opensLine` the caret's line becomes the pinyin line.
+void CharacterOutput::typeBothLines(bool opensLine) {
+    const bool navigates = !isRubyNoArrows();
+    if (navigates && !opensLine) goUp();
+    logRubyCaret(opensLine ? "batch-new" : "batch-UP", 0, 1);
+    logDocumentTail("up");
+
+    const CaretTrack track = m_session.trackCaret([&] {
+        typeTextWithCaretWait(m_lines.pinyin);
+        logDocumentTail("py");
+    });
+    debugLog("RUBY batch-src-pick %s", track.describe().c_str());
+
+    if (navigates && opensLine) openLineBelow();
+    if (navigates && !opensLine) goBackDown(track);
+    logRubyCaret(opensLine ? "batch-ENTER" : "batch-DOWN", 0, 2);
+    logDocumentTail("down");
+    logVerdict(track, opensLine);
+
+    typeTextWithCaretWait(m_lines.chars);
+    logDocumentTail("hz");
+    debugLog("RUBY batch-end n=%zu ms=%lu", m_cellCount, m_session.elapsedMs());
+    debugTrace("[ZAVU] Ruby output(batch): %zu syllables done\n", m_cellCount);
+}
+
+void CharacterOutput::goUp() const {
+    m_session.pressUp();
+    pressEndIfWasAtEnd(kEndAboveMs);
+}
+
+void CharacterOutput::goBackDown(const CaretTrack& track) const {
+    sendKeyPresses({{VK_LEFT, m_pinyinUnits}, {VK_DOWN}});
+    m_session.waitForCaretDown(track, blindDownMs(m_pinyinUnits));
+    // A second release, in case the host has missed the first and would go on repeating the key.
+    sendEvents({keyboardEvent(VK_DOWN, 0, KEYEVENTF_KEYUP)});
+    pumpFor(kDownReleaseMs);
+    pressEndIfWasAtEnd(kEndBelowMs);
+}
+
+void CharacterOutput::openLineBelow() const {
+    const auto before = systemCaret();
+    m_session.pressEnterAfter(VK_LEFT, m_pinyinUnits, true);
+    pumpUntil(Pace::Relaxed, kEnterMs, [&](const PumpRound&) {
+        const auto now = systemCaret();
+        return before && now && now->y > before->y + kNewLinePixels;
+    });
+    sendKeyPresses({{VK_HOME}});
+    pumpFor(kHomeMs);
+}
+
+// Up and Down keep the caret's pixel column, which a proportional font puts inside the other line.
+void CharacterOutput::pressEndIfWasAtEnd(DWORD waitMs) const {
+    if (!m_atLineEnd) return;
+    sendKeyPresses({{VK_END}});
+    pumpFor(waitMs);
+}
+
+// The verdict changes nothing here: the characters go wherever the caret is.
+void CharacterOutput::logVerdict(const CaretTrack& track, bool openedLine) const {
+    if (!debugEnabled()) return;
+    const DownVerdict verdict =
+        openedLine ? DownVerdict{} : m_session.caretMovedDown(track.source, track.reference());
+    ColumnAlignment columns;
+    if (const int width = m_control ? m_control->spaceWidth() : 0; width > 0) columns.pxW = width;
+    debugLog("RUBY batch-down-verdict newGroup=%d %s", openedLine,
+             m_session.describe(verdict, track.source, columns).c_str());
+    if (!verdict.down) {
+        debugLog("RUBY DOWN not applied; write Chinese at current caret (no Enter fallback)");
+    }
+}
+
+}  // namespace
+
+void outputRubyCharsBatch(RubySession& session, const std::string& chars,
+                          const std::string& pinyin) {
+    CharacterOutput(session, chars, pinyin).write();
+}
+
+}  // namespace zavu
