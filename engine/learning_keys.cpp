@@ -1,6 +1,7 @@
 #include "engine/learning_keys.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/shuangpin_readings.h"
 #include "lexicon/shuangpin_decoder.h"
@@ -23,20 +24,26 @@ std::vector<Readings> cleanedPositions(const TypedInput& input, ReadingsAt readi
 }
 
 std::string_view initialOf(std::string_view syllable) {
-    const bool retroflex = syllable.size() > 1 && isOneOf(syllable[0], "zcs") && syllable[1] == 'h';
-    return syllable.substr(0, retroflex ? 2 : 1);
+    return tokenizeShuangpin(syllable).front();
 }
 
 // Among fuzzy twins, the one with the initial that was typed.
 std::string typedPinyin(const TypedInput& input, std::span<const Readings> positions) {
     std::string pinyin;
     for (std::size_t i = 0; i < positions.size(); ++i) {
-        const std::string_view typedInitial = tokenizeShuangpin(input.syllables[i]).front();
-        const auto typed = std::ranges::find(positions[i], typedInitial, initialOf);
+        const auto typed =
+            std::ranges::find(positions[i], initialOf(input.syllables[i]), initialOf);
         pinyin += typed == positions[i].end() ? positions[i].front() : *typed;
         if (const int tone = toneAt(input.tones, i)) pinyin += std::to_string(tone);
     }
     return pinyin;
+}
+
+// A word created with a trailing erhua r is stored with it, though the r is no syllable.
+user_dict::Matches entriesOfKey(const user_dict& created, const std::string& key) {
+    user_dict::Matches entries = created.lookup(key, kLookupLimit);
+    std::ranges::copy(created.lookup(key + 'r', kLookupLimit), std::back_inserter(entries));
+    return entries;
 }
 
 std::string storedPinyin(const user_dict& created, std::span<const std::string> keys,
@@ -44,7 +51,7 @@ std::string storedPinyin(const user_dict& created, std::span<const std::string> 
     std::string pinyin;
     for (const std::string& key : keys) {
         if (key.empty()) continue;
-        for (const UserDictEntry* entry : created.lookup(key, kLookupLimit)) {
+        for (const UserDictEntry* entry : entriesOfKey(created, key)) {
             if (entry->word != word) continue;
             const bool fitsTyping = (firstTone(entry->pinyin) > 0) == toneTyped;
             if (fitsTyping || pinyin.empty()) pinyin = entry->pinyin;

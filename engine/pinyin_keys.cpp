@@ -104,6 +104,12 @@ void handlePinyinKey(InputState& state, char key, bool shiftHeld) {
     debugTraceTyped("[ZAVU] Pinyin key: %c (mode=%s, composing=%d, cands=%d)\n", key, mode,
                     input.composing, state.list.candsShown);
 
+    if (key == 'v' && schemeUsesV()) {
+        debugLog("handlePinyinKey: v-taken shift=%d composing=%d pinyinMode=%d → %s", shiftHeld,
+                 input.composing, state.modes.isPinyinDisplayMode(),
+                 shiftHeld ? "v-mode" : "as-initial");
+    }
+
     if (startsVMode(state, key, shiftHeld)) {
         startInput(state);
         input.m_pinyinBuf = vKeyForScheme();

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "base/log.h"
 #include "engine/orderings.h"
 #include "engine/result_filters.h"
 #include "engine/shuangpin_readings.h"
@@ -112,7 +113,9 @@ private:
 
 void addProgressivePrefixes(Pipeline& run) {
     if (run.state.input.syllables.size() < 3) return;
-    prependResults(run.results, PrefixWords(run).collect());
+    MatchList words = PrefixWords(run).collect();
+    debugLog("updateCandidates: progressive prefixes=%zu", words.size());
+    prependResults(run.results, std::move(words));
 }
 
 }  // namespace zavu

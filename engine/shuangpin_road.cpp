@@ -13,6 +13,8 @@ void runShuangpinRoad(Pipeline& run) {
     }
     readSuffixLetter(run);
     searchVariants(run, variantKeys(run));
+    debugLog("updateCandidates: SP search results=%zu dual=%zu", run.results.size(),
+             run.dualResults.size());
 
     Composition composition = beginComposition(run);
     addPrefixWord(run, composition);
@@ -27,6 +29,8 @@ void runShuangpinRoad(Pipeline& run) {
     addIndividualSyllables(run, spellings.front());
     addAbbreviationMix(run);
     keepTypedSpellings(run, spellings);
+    debugLog("updateCandidates: SP verified results=%zu singles=%zu", run.results.size(),
+             run.injectedSingles.size());
 }
 
 }  // namespace zavu

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "base/log.h"
 #include "engine/result_filters.h"
 #include "engine/shuangpin_readings.h"
 #include "engine/word_fit.h"
@@ -155,7 +156,9 @@ void injectUserCreatedWords(Pipeline& run) {
     if (input.syllables.size() < 2 && input.curSyllable.empty()) return;
 
     int injected = 0;
-    for (const UserDictEntry* match : UserWordFinder(run.state).find()) {
+    const user_dict::Matches matches = UserWordFinder(run.state).find();
+    debugLog("updateCandidates: user-created matches=%zu", matches.size());
+    for (const UserDictEntry* match : matches) {
         const auto frequency = static_cast<float>(match->frequency);
         const auto shown = std::ranges::find_if(run.results, [&](const MatchResult& result) {
             return showsWord(run.dict(), result, match->word);

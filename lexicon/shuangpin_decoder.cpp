@@ -33,10 +33,6 @@ constexpr MedialFinal kMedialFinals[] = {
 constexpr std::string_view kZeroInitialFinals[] = {"a",  "ai", "an",  "ang", "ao", "e",
                                                    "ei", "en", "eng", "er",  "o",  "ou"};
 
-bool isRetroflex(std::string_view keys) {
-    return keys == "zh" || keys == "ch" || keys == "sh";
-}
-
 bool isShuangpinInitial(std::string_view key) {
     return isRetroflex(key) || (isAsciiLower(key[0]) && !isOneOf(key[0], "aeiou"));
 }

@@ -9,6 +9,10 @@
 
 namespace zavu {
 
+constexpr bool isRetroflex(std::string_view keys) {
+    return keys == "zh" || keys == "ch" || keys == "sh";
+}
+
 // The readings of typed keys, normally the two of one syllable, in decomposed spelling and lower
 // case. Keys that decode to nothing come back as themselves, so only empty keys give no reading.
 Readings decodeShuangpin(std::string_view keys);

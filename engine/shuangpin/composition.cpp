@@ -14,6 +14,8 @@ constexpr std::size_t kMaxUserWordKeys = 16;
 constexpr std::size_t kUserWordLookupLimit = 50;
 constexpr int kMinPrefixWordSyllables = 4;
 constexpr int kMinSentenceSyllables = 3;
+// Each lone initial brings thousands of characters, and a sentence guessed from more is noise.
+constexpr int kMaxLoneInitialsInSentence = 20;
 constexpr float kLowestPairScore = 30;
 constexpr float kThreeWordNameLead = 100;
 
@@ -95,6 +97,15 @@ MatchResult beginningOf(const DictEntry& entry, int syllables) {
     return word;
 }
 
+bool isWorthASentence(const Pipeline& run, const Composition& composition) {
+    const auto isLoneInitial = [&](const std::string& keys) {
+        return !syllablesOfLoneInitial(run.keyIndex(), keys).empty();
+    };
+    return composition.size() >= kMinSentenceSyllables &&
+           std::ranges::count_if(run.state.input.syllables, isLoneInitial) <=
+               kMaxLoneInitialsInSentence;
+}
+
 // Beside 我姓王 only those compositions stay that begin like a name.
 void surnameLeftClearFilter(Pipeline& run) {
     removeWordsIf(run.dict(), run.results, [](const MatchResult& result, const DictEntry& entry) {
@@ -168,7 +179,7 @@ void addNamePhrases(Pipeline& run, Composition& composition) {
 void addSentence(Pipeline& run, const Composition& composition) {
     if (composition.hasWholeWord || composition.prefixWordAdded || composition.composedAdded)
         return;
-    if (composition.size() < kMinSentenceSyllables) return;
+    if (!isWorthASentence(run, composition)) return;
     auto sentence = composeMulti(run.dict(), composition.allBases, run.state.input.tones);
     if (!sentence) return;
     prependResults(run.results, {std::move(*sentence)});

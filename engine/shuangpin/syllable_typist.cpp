@@ -18,10 +18,6 @@ bool isScheme(ShuangpinScheme scheme) {
     return g_config.shuangpin_scheme == scheme;
 }
 
-bool isRetroflexInitial(std::string_view keys) {
-    return keys == "zh" || keys == "ch" || keys == "sh";
-}
-
 // After these initials the tone key is needed as a final.
 bool isToneKeyPair(char first, char second) {
     if (first == 'n') return isOneOf(second, "vwy");
@@ -37,8 +33,8 @@ bool isTwoLetterFinal(char first, char second) {
 
 // The vowel is a whole syllable, since the next key makes none with it.
 bool standsAlone(char vowel, char next) {
-    return isVowelKey(vowel) && !isTwoLetterFinal(vowel, next) &&
-           !isZeroInitialB(vowel, next) && !isZeroInitialC(vowel, next);
+    return isVowelKey(vowel) && !isTwoLetterFinal(vowel, next) && !isZeroInitialB(vowel, next) &&
+           !isZeroInitialC(vowel, next);
 }
 
 std::string rewrittenForScheme(const std::string& keys) {
@@ -92,7 +88,7 @@ void SyllableTypist::typeToneKey(char key) {
     const std::string pending = m_input.curSyllable;
     if (pending.empty() && !m_input.syllables.empty() && !isSchemeCWithoutTones()) {
         toneLastSyllable(key);
-    } else if (isRetroflexInitial(pending)) {
+    } else if (isRetroflex(pending)) {
         const std::size_t position = addSyllable(pending + 'i', toneFromKey(key));
         debugLog("handlePinyinKey: %s+tone%d → syl[%zu]", pending.c_str(), toneFromKey(key),
                  position);
@@ -175,7 +171,7 @@ void SyllableTypist::resplit() {
 
 void SyllableTypist::complete() {
     const std::string keys = m_input.curSyllable;
-    if (keys.size() < 2 || (isRetroflexInitial(keys) && !hasTonedSyllable(m_index, keys))) return;
+    if (keys.size() < 2 || (isRetroflex(keys) && !hasTonedSyllable(m_index, keys))) return;
     addSyllable(rewrittenForScheme(keys));
     // Schemes B and C rewrite the first key, which is the one that was taken for a suffix.
     releaseSuffixLetter(keys.front());
