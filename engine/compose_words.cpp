@@ -123,6 +123,8 @@ private:
         for (const EntryIndex index : entries) {
             const DictEntry& word = m_dict.entryAt(index);
             if (std::cmp_not_equal(word.numSyllables(), m_span.size())) continue;
+            // The end of such a word would be composed a second time.
+            if (word.hasUnstoredSyllables()) continue;
             scoreComposeWord(index, word);
             if (keyIsToneless) noteStandIns(index, word);
         }

@@ -78,8 +78,7 @@ void sevenSylFilter(Pipeline& run) {
     const TypedInput& input = run.state.input;
     if (!input.curSyllable.empty() || input.syllables.size() != DictEntry::kMaxSyllables) return;
     removeWordsIf(run.dict(), run.results, [](const MatchResult&, const DictEntry& entry) {
-        return entry.numSyllables() == DictEntry::kMaxSyllables &&
-               entry.totalSyllables() > DictEntry::kMaxSyllables;
+        return entry.hasUnstoredSyllables();
     });
 }
 

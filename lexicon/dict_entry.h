@@ -39,6 +39,9 @@ public:
     int numSyllables() const { return std::min<int>(m_numSyllables, kMaxSyllables); }
     // The real count of a word of which only the first seven syllables are stored.
     int totalSyllables() const { return m_totalSyllables; }
+    bool hasUnstoredSyllables() const {
+        return numSyllables() == kMaxSyllables && totalSyllables() > kMaxSyllables;
+    }
     // Empty from numSyllables() on.
     std::string_view syllableCode(int position) const {
         return position < numSyllables() ? textOf(m_syllableCodes[position], kMaxCodeLength) : "";

@@ -32,7 +32,10 @@ bool hasWordOfTypedLength(const Pipeline& run) {
 // The best word under a key, provided that it has that many syllables.
 EntryIndex halfOf(const MainDict& dict, std::string_view key, std::size_t syllables) {
     const EntryIndex best = bestWeightedEntry(dict, dict.keyIndex().find(key));
-    const bool fits = best >= 0 && std::cmp_equal(dict.entryAt(best).numSyllables(), syllables);
+    if (best < 0) return kNoEntry;
+    const DictEntry& word = dict.entryAt(best);
+    const bool fits =
+        std::cmp_equal(word.numSyllables(), syllables) && !word.hasUnstoredSyllables();
     return fits ? best : kNoEntry;
 }
 

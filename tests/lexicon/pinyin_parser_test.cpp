@@ -44,6 +44,7 @@ TEST(PinyinParser, CutsTonesAndSuffixLetters) {
         {"zuang", {.fuzzy = true}, "zuang"},
         {"zuang", {}, "zu ang"},
         {"nanguo", kUsual, "nan guo"},
+        {"qunianxiaoguohaotianlian'ai", kUsual, "qu nian xiao guo hao tian lian ai"},
         {"fangon", kUsual, "fan ?gon"},
         {"fiu", {.medial = true}, "fiu"},
         {"fiu", {}, "?fiu"},
