@@ -89,7 +89,7 @@ TEST_F(ComposeMultiTest, NeighboursChooseAmongWordsOfOneSound) {
         悄悄  qiao1-qiao1  200  d
         老师  lao3-shi1    200  nc
         学生  fiue2-sheng1 200  n
-        票量  piao4-liang4 250  x
+        票量  piao4-liang4 200  x
         漂亮  piao4-liang  200  a
     )");
     const std::pair<std::string_view, std::string_view> cases[] = {
