@@ -63,7 +63,6 @@ struct ListModes {
     bool user1Mode = false;
     std::string user1Code;
     std::vector<std::string> user1Texts;  // Per row: the whole phrase.
-    std::string user1SavedCode;           // The letters of the current or the latest input.
 
     char user1TriggerKey = 0;  // The recognition key that opened the list.
     bool recogPending = false;

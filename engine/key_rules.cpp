@@ -47,6 +47,15 @@ std::string_view zhChShInitialForKey(char key) {
     return zhChShSyllableForKey(key).substr(0, 2);
 }
 
+ParseSwitches configuredParseSwitches() {
+    return {.tone = g_config.tone_enabled,
+            .pos = g_config.pos_enabled,
+            .stroke = g_config.tone_stroke,
+            .sylsep = g_config.sylsep,
+            .medial = g_config.JianvRongw,
+            .fuzzy = g_config.fuzzy_all};
+}
+
 bool isSuffixKeyEnabled(char key) {
     constexpr std::pair<char, bool Config::*> kPosSwitches[] = {
         {'a', &Config::pos_a}, {'e', &Config::pos_e}, {'f', &Config::pos_f}, {'j', &Config::pos_j},

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/typed_input.h"
+#include "lexicon/pinyin_parser.h"
 
 // What a key means under the settings in g_config.
 namespace zavu {
@@ -27,6 +28,8 @@ inline bool isZhChShKey(char key) {
 inline bool isVowelKey(char key) {
     return isOneOf(key, "aeiou") && !isZhChShKey(key);
 }
+
+ParseSwitches configuredParseSwitches();
 
 bool isSuffixKeyEnabled(char key);
 bool isStrokeCode(std::string_view code);

@@ -25,6 +25,13 @@ public:
     // Whether the file has been written, created or deleted since it was read or saved here.
     bool changedOnDisk() const;
 
+    bool hasUnsavedChanges() const { return !m_keptChanges.empty(); }
+    // Gives them up.
+    void revertToFile() {
+        markEdited();
+        loadFile(m_path);
+    }
+
 protected:
     // Returns whether it changed anything. It may run again on a newer version of the file, so it
     // must find its entries by content, never by position.

@@ -28,12 +28,7 @@ std::vector<PinyinSegment> segmentPinyin(std::string_view code, bool hasToneKeys
 
 ParsedInput parseQuanpin(InputState& state) {
     const auto input = std::string_view(state.input.m_pinyinBuf).substr(0, kMaxInputBytes);
-    ParsedInput parsed = parsePinyinInput(input, {.tone = g_config.tone_enabled,
-                                                  .pos = g_config.pos_enabled,
-                                                  .stroke = g_config.tone_stroke,
-                                                  .sylsep = g_config.sylsep,
-                                                  .medial = g_config.JianvRongw,
-                                                  .fuzzy = g_config.fuzzy_all});
+    ParsedInput parsed = parsePinyinInput(input, configuredParseSwitches());
     const bool readsOtherwise = parsed.hasAltReading();
     state.parse = {
         .parsedSyllables = parsed.typedSyllables,

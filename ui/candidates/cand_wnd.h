@@ -11,8 +11,8 @@
 
 namespace zavu {
 
-// A user-created candidate that is also composed is painted like a plain one.
-enum class CandidateKind { Plain = 0, Composed = 1, UserCreated = 2, ComposedUserCreated = 3 };
+// One that the five-tone arrangement has placed is painted like a plain one.
+enum class CandidateKind { Plain = 0, Composed = 1, UserCreated = 2, ToneBucketed = 3 };
 
 struct PageItem {
     std::string text;

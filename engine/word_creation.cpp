@@ -1,0 +1,196 @@
+#include "engine/word_creation.h"
+
+#include <algorithm>
+
+#include "engine/candidate_display.h"
+#include "engine/chosen_words.h"
+#include "engine/input_reset.h"
+#include "engine/pinyin_keys.h"
+#include "engine/toned_pinyin.h"
+#include "engine/update_candidates.h"
+#include "engine/word_creation_search.h"
+#include "lexicon/pinyin_parser.h"
+#include "lexicon/shuangpin_decoder.h"
+
+namespace zavu {
+namespace {
+
+constexpr std::string_view kSeparators = "'-/";
+
+// A pending key counts as a syllable unless it may be a suffix letter.
+int typedSyllableCount(const TypedInput& input) {
+    const bool pending = !input.curSyllable.empty() && !input.trailingSuffix();
+    return static_cast<int>(input.syllables.size()) + (pending ? 1 : 0);
+}
+
+bool beginsShuangpinWord(const InputState& state, const MatchResult& candidate) {
+    const int total = typedSyllableCount(state.input);
+    if (candidate.isUserCreated) {
+        const auto characters = static_cast<int>(utf8Length(candidate.own().userWord));
+        return characters >= 1 && characters < total;
+    }
+    if (candidate.composed || total < 2 || total > kMaxCreatedSyllables) return false;
+    const DictEntry& entry = state.dicts.mainDict.entryAt(candidate.entry);
+    const bool longerThanStored =
+        entry.numSyllables() == DictEntry::kMaxSyllables && entry.totalSyllables() > total;
+    return entry.numSyllables() < total && !longerThanStored;
+}
+
+bool beginsQuanpinWord(const InputState& state, const MatchResult& candidate) {
+    if (candidate.isUserCreated || candidate.composed) return false;
+    const int syllables = state.dicts.mainDict.entryAt(candidate.entry).numSyllables();
+    return syllables >= 1 && syllables < std::ssize(state.parse.parsedSyllables);
+}
+
+// Cuts the Quanpin input into the keys of each syllable, with its tone key and separator. Letters
+// that are no syllable yet come last.
+std::vector<std::string> keysBySyllable(const std::string& keys, const QuanpinParse& parse) {
+    const std::string letters = lowerAscii(keys);
+    const std::vector<std::string>& syllables = parse.parsedSyllables;
+    std::vector<std::string> cut;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < syllables.size(); ++i) {
+        start = std::min(letters.find(syllables[i], start), keys.size());
+        const std::size_t toneKeys = toneAt(parse.parsedTones, i) > 0 ? 1 : 0;
+        const std::size_t end = std::min(
+            letters.find_first_not_of(kSeparators, start + syllables[i].size() + toneKeys),
+            keys.size());
+        cut.push_back(keys.substr(start, end - start));
+        // On its own the rest would be cut longest first, which the whole input may not have been.
+        const bool runsOn = leadingSyllable(letters.substr(start)).size() > cut.back().size();
+        if (runsOn) cut.back() += '\'';
+        start = end;
+    }
+    if (start < keys.size()) cut.push_back(keys.substr(start));
+    return cut;
+}
+
+// The syllables still to come are those of the input as it stands now.
+void recutQuanpinRest(InputState& state) {
+    std::vector<std::string>& keys = state.creation.createSyllables;
+    keys.resize(static_cast<std::size_t>(state.creation.createdSyllables));
+    std::ranges::move(keysBySyllable(state.input.m_pinyinBuf, state.parse),
+                      std::back_inserter(keys));
+}
+
+std::string quanpinRest(const WordCreation& creation) {
+    const std::span<const std::string> keys = creation.createSyllables;
+    return join(keys.subspan(std::min<std::size_t>(creation.createdSyllables, keys.size())));
+}
+
+std::string piecePinyin(const InputState& state, const ComposeSegment& word) {
+    if (word.entry < 0) return word.pinyin;
+    const DictEntry& entry = state.dicts.mainDict.entryAt(word.entry);
+    if (!state.modes.isShuangpin()) return entryDisplayPinyin(state.dicts.mainDict, entry);
+
+    std::string pinyin;
+    for (int i = 0; i < entry.numSyllables(); ++i) pinyin += stripSuffixLetter(entry.syllableCode(i));
+    return pinyin;
+}
+
+void addWord(InputState& state, const ComposeSegment& word) {
+    state.creation.createdText += word.text;
+    state.creation.createdSyllables += word.syllables;
+    state.creation.createdPinyin += piecePinyin(state, word);
+    learnWord(state.dicts, word);
+}
+
+void finishWord(InputState& state, std::size_t typedSyllables) {
+    const WordCreation& word = state.creation;
+    if (typedSyllables <= kMaxCreatedSyllables) {
+        state.dicts.userCreated.learn(word.createdPinyin, word.createdText, kUserWordBaseFrequency);
+    }
+    resetComposition(state);
+}
+
+void forgetCandidates(CandidateList& list) {
+    list = {.vpanelForcedOff = list.vpanelForcedOff};
+}
+
+void continueInQuanpin(InputState& state, std::string_view pieceText) {
+    std::string rest = quanpinRest(state.creation);
+    if (rest.empty() || (rest == "r" && pieceText.ends_with("儿"))) {
+        return finishWord(state, state.creation.createSyllables.size());
+    }
+    state.input.m_pinyinBuf = std::move(rest);
+    forgetCandidates(state.list);
+    updateCandidates(state);
+}
+
+// Asked once every completed syllable is used up.
+bool absorbsPendingKey(const InputState& state, const MatchResult& piece) {
+    if (piece.isUserCreated) return true;
+    if (state.creation.createdSyllables > std::ssize(state.input.syllables)) return true;
+    if (piece.composed) return false;
+
+    const std::string& pending = state.input.curSyllable;
+    const std::string last = toneless(state.dicts.mainDict.entryAt(piece.entry).lastSyllableCode());
+    const auto isLast = [&](const std::string& reading) { return tonelessEquals(reading, last); };
+    return std::ranges::any_of(decodeShuangpin(pending), isLast) ||
+           (pending.size() == 1 && isOneOf(lowerAscii(pending.front()), "oear"));
+}
+
+void finishShuangpinWord(InputState& state) {
+    std::string& pinyin = state.creation.createdPinyin;
+    if (std::ranges::count_if(pinyin, isToneDigit) < std::ssize(state.input.syllables)) {
+        std::string toned = rebuildTonedPinyin(state, state.creation.createdText);
+        if (!toned.empty()) pinyin = std::move(toned);
+    }
+    finishWord(state, state.input.syllables.size());
+}
+
+void offerShuangpinRest(InputState& state, WordCreationVariant variant) {
+    TypedInput& input = state.input;
+    const auto committed = static_cast<std::size_t>(state.creation.createdSyllables);
+    input.m_pinyinBuf = restOfShuangpinInput(input, committed);
+    // With no syllable left to narrow, a pending key is no suffix letter after all.
+    if (input.m_pinyinBuf.empty()) input.m_pinyinBuf = input.curSyllable;
+    forgetCandidates(state.list);
+    wordCreationSearch(state, variant, committed);
+}
+
+void continueInShuangpin(InputState& state, const MatchResult& piece) {
+    const bool usedUp = state.creation.createdSyllables >= std::ssize(state.input.syllables);
+    if (usedUp && (state.input.curSyllable.empty() || absorbsPendingKey(state, piece))) {
+        finishShuangpinWord(state);
+    } else {
+        offerShuangpinRest(state, WordCreationVariant::Continue);
+    }
+}
+
+}  // namespace
+
+bool isWordPiece(const InputState& state, const MatchResult& candidate) {
+    if (candidate.isSpecial() || state.modes.isPinyinDisplayMode()) return false;
+    if (state.creation.wordCreating) {
+        return candidate.isUserCreated || !candidate.composed || candidate.rightEntry >= 0;
+    }
+    return state.modes.isShuangpin() ? beginsShuangpinWord(state, candidate)
+                                     : beginsQuanpinWord(state, candidate);
+}
+
+std::string takeWordPiece(InputState& state, const MatchResult& piece) {
+    const bool first = !state.creation.wordCreating;
+    if (first) state.creation = {.wordCreating = true};
+    // The user may have gone on typing, or erased something, since the last piece.
+    if (!state.modes.isShuangpin() && state.input.m_pinyinBuf != quanpinRest(state.creation)) {
+        recutQuanpinRest(state);
+    }
+
+    std::string text = chosenText(state.dicts.mainDict, piece);
+    for (const ComposeSegment& word : wordsOfCandidate(state.dicts.mainDict, piece)) {
+        addWord(state, word);
+    }
+
+    if (!state.modes.isShuangpin()) {
+        continueInQuanpin(state, text);
+    } else if (first) {
+        offerShuangpinRest(state, piece.isUserCreated ? WordCreationVariant::UserCreated
+                                                      : WordCreationVariant::Start);
+    } else {
+        continueInShuangpin(state, piece);
+    }
+    return text;
+}
+
+}  // namespace zavu

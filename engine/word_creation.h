@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "engine/input_state.h"
+
+// A candidate that covers only the first syllables is committed at once, and the rest of the input
+// is offered again. When the pieces have used it up, they are stored together as a new word.
+namespace zavu {
+
+// The candidate would begin a created word, or add to the one under way.
+bool isWordPiece(const InputState& state, const MatchResult& candidate);
+// Learns the piece and returns its text. Afterwards the input is the rest with its candidates, or
+// it has been reset.
+std::string takeWordPiece(InputState& state, const MatchResult& piece);
+
+}  // namespace zavu

@@ -1,0 +1,102 @@
+#include "service/commit.h"
+
+#include <limits>
+
+#include "annotation/key_injection.h"
+#include "base/log.h"
+#include "engine/choice.h"
+#include "service/candidate_view.h"
+#include "service/configuration.h"
+
+namespace zavu {
+namespace {
+
+void commitWithAnnotation(ZAVUTip& tip, std::string_view word, std::string_view pinyin) {
+    switch (word.empty() || pinyin.empty() ? AnnotationMode::Off : tip.state.modes.zhuyin) {
+        case AnnotationMode::Off:
+            return commitText(tip, word);
+        case AnnotationMode::Inline:
+            return commitText(tip, withInlinePinyin(word, pinyin));
+        case AnnotationMode::AboveCharacters:
+            return tip.annotationWriter.rubyQueue(RubyKind::AboveCharacters, word, pinyin);
+        case AnnotationMode::AboveWord:
+            return tip.annotationWriter.rubyQueue(RubyKind::AboveWord, word, pinyin);
+    }
+}
+
+void countDateFormat(ZAVUTip& tip, int format) {
+    changeConfig(tip, [format](Config& config) {
+        int& uses = config.freq[format];
+        if (uses < std::numeric_limits<int>::max()) ++uses;
+    });
+}
+
+// The input state is settled by now, so the application may do what it likes during the commit.
+void commitChoice(ZAVUTip& tip, const Choice& choice) {
+    commitWithAnnotation(tip, choice.text, choice.pinyin);
+    if (choice.dateFormat) countDateFormat(tip, *choice.dateFormat);
+}
+
+}  // namespace
+
+void commitText(ZAVUTip& tip, std::string_view text) {
+    const std::string lines = withoutChars(text, "\r");
+    if (lines.empty()) return;
+    debugLog("commitText: '%s' len=%zu", lines.c_str(), toWide(lines).size());
+    tip.annotation.rubyReady = false;
+    tip.skipNextPacket = true;
+    tip.document.insert(lines);
+}
+
+void commitInstead(ZAVUTip& tip, std::string text) {
+    endInput(tip);
+    commitText(tip, text);
+}
+
+bool selectCandidate(ZAVUTip& tip, int index) {
+    if (!isChoosable(tip.state, index)) return false;
+    tip.snapshot.save(tip.state);
+    hideCandidates(tip);
+    commitChoice(tip, chooseCandidate(tip.state, index));
+    if (tip.state.creation.wordCreating) showCandidates(tip);
+    return true;
+}
+
+bool selectBottomRow(ZAVUTip& tip, int shownRow) {
+    const int row = tip.state.panel.bottomScroll + shownRow;
+    if (!bottomRowsShown(tip.state) || row >= std::ssize(tip.state.panel.bottomItems)) return false;
+    const Choice choice = chooseBottomRow(tip.state, row);
+    hideCandidates(tip);
+    commitChoice(tip, choice);
+    return true;
+}
+
+bool selectLookupRow(ZAVUTip& tip, int shownRow) {
+    const InputState& state = tip.state;
+    const int row = tip.auxDictWnd.scrollOffset() + shownRow;
+    if (!state.lookup.active() || !state.list.candsShown || row >= std::ssize(state.lookup.rows)) {
+        return false;
+    }
+    tip.snapshot.save(state);
+    hideCandidates(tip);
+    commitChoice(tip, chooseLookupRow(tip.state, row));
+    return true;
+}
+
+void commitSoftKeyboardText(ZAVUTip& tip, const std::string& text) {
+    if (text == "\b") {
+        endInput(tip);
+        sendKeyPresses({{VK_BACK}});
+    } else if (!text.empty()) {
+        commitInstead(tip, text);
+    }
+}
+
+void onTextBoardInput(ZAVUTip& tip, const std::string& text) {
+    if (text.empty()) return;
+    const std::wstring units = toWide(text);
+    debugLog("Board: input len=%zu first=U+%04X", units.size(), static_cast<unsigned>(units.front()));
+    commitInstead(tip, text);
+}
+
+}  // namespace zavu

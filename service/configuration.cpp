@@ -1,0 +1,102 @@
+#include "service/configuration.h"
+
+#include "base/log.h"
+#include "userdata/config_file.h"
+#include "userdata/paths.h"
+#include "userdata/shuangpin_key_table.h"
+
+namespace zavu {
+namespace {
+
+constexpr DWORD kPollIntervalMs = 1000;
+
+void applyModes(InputState& state, const Config& config) {
+    Modes& modes = state.modes;
+    const InputMode inputMode =
+        config.mode == InputMode::Shuangpin ? InputMode::Shuangpin : InputMode::Quanpin;
+    // The two modes count the pieces of a created word in different ways.
+    if (inputMode != modes.inputMode) state.creation = {};
+    modes.inputMode = inputMode;
+    modes.schemeInUse = config.shuangpin_scheme;
+    modes.chinesePunct = config.punctuation_chinese;
+    modes.englishMode = config.english;
+    modes.fullWidth = config.fullwidth;
+
+    if (state.input.composing) return;
+    const bool listWanted = config.shuangpin_long_words > 0 || config.long_words != 0;
+    state.panel.setBottomMode(listWanted ? BottomPanelMode::BottomLongWords
+                                         : BottomPanelMode::BottomNone);
+}
+
+// Nothing when the file is there but cannot be read: it still holds the user's settings, and must
+// be neither replaced nor mistaken for the defaults.
+std::optional<Config> readConfig(ConfigWatch& watch) {
+    const Path path = configPath();
+    const std::optional<FileStamp> stamp = fileStamp(path);
+    Config config;
+    if (loadConfig(config, path) == ReadStatus::Unreadable) return std::nullopt;
+    watch.stamp = stamp;
+    return config;
+}
+
+void writeConfig(ConfigWatch& watch, const Config& config) {
+    const Path path = configPath();
+    if (saveConfig(config, path)) watch.stamp = fileStamp(path);
+}
+
+bool fileHasChanged(const ConfigWatch& watch) {
+    const std::optional<FileStamp> stamp = fileStamp(configPath());
+    return stamp && stamp != watch.stamp;
+}
+
+}  // namespace
+
+void applyConfig(ZAVUTip& tip, const Config& config) {
+    g_config = config;
+    applyDecoderSettings(config);
+    applyModes(tip.state, config);
+
+    updateStatusBarVisibility(tip);
+    tip.statusBar.invalidate();
+    tip.candWnd.setTheme(config.theme);
+    tip.auxDictWnd.setTheme(config.theme);
+    tip.softKeyboard.setTheme(config.theme);
+    tip.textBoard.setTheme(config.theme);
+}
+
+void reloadConfig(ZAVUTip& tip) {
+    const std::optional<Config> config = readConfig(tip.configWatch);
+    if (config) writeConfig(tip.configWatch, *config);
+    applyConfig(tip, config.value_or(g_config));
+}
+
+void pollConfig(ZAVUTip& tip) {
+    ConfigWatch& watch = tip.configWatch;
+    const DWORD now = GetTickCount();
+    if (watch.checkTick && now - *watch.checkTick <= kPollIntervalMs) return;
+    watch.checkTick = now;
+    if (!fileHasChanged(watch)) return;
+
+    debugLog("OnKeyDown: loading config (first=%d)", !watch.stamp.has_value());
+    if (const std::optional<Config> config = readConfig(watch)) applyConfig(tip, *config);
+}
+
+void changeConfig(ZAVUTip& tip, const std::function<void(Config&)>& change) {
+    // The file is written whole, so what another application has changed must be taken in first.
+    const std::optional<Config> newest =
+        fileHasChanged(tip.configWatch) ? readConfig(tip.configWatch) : g_config;
+    Config config = newest.value_or(g_config);
+    change(config);
+    if (newest) writeConfig(tip.configWatch, config);
+    applyConfig(tip, config);
+}
+
+void updateStatusBarVisibility(ZAVUTip& tip) {
+    StatusBar& bar = tip.statusBar;
+    if (!tip.activated || !g_config.status_bar || !hostAllowsStatusBar()) return bar.hide();
+    if (!bar.create()) return;
+    bar.setTheme(g_config.theme);
+    if (!bar.isVisible()) bar.show();
+}
+
+}  // namespace zavu

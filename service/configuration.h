@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+
+#include "service/zavu_tip.h"
+
+// Between config.json, which every application shares, and one text service object.
+namespace zavu {
+
+// Makes the settings those of the process, and of this object's modes and windows.
+void applyConfig(ZAVUTip& tip, const Config& config);
+// Reads the file, writes it back in full and applies it.
+void reloadConfig(ZAVUTip& tip);
+// For every key: applies the file when it has changed, looking at most once a second.
+void pollConfig(ZAVUTip& tip);
+// Makes a change to the newest settings, saves them and applies them.
+void changeConfig(ZAVUTip& tip, const std::function<void(Config&)>& change);
+
+void updateStatusBarVisibility(ZAVUTip& tip);
+
+}  // namespace zavu

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <windows.h>
+
+#include <span>
+
+namespace zavu {
+
+class ZAVUTip;
+
+// The modifiers as they stood when the key being handled was struck. The keyboard's present state
+// would not do: in a busy application the typist is several keys ahead.
+inline bool isKeyDown(int virtualKey) {
+    return GetKeyState(virtualKey) < 0;
+}
+
+struct Key {
+    UINT vk = 0;
+    bool shift = false;
+    bool ctrl = false;
+    bool alt = false;
+
+    static Key now(UINT vk) {
+        return {vk, isKeyDown(VK_SHIFT), isKeyDown(VK_CONTROL), isKeyDown(VK_MENU)};
+    }
+
+    bool isLetter() const { return vk >= 'A' && vk <= 'Z'; }
+    bool isDigit() const { return vk >= '0' && vk <= '9'; }
+    bool isShiftKey() const { return vk == VK_SHIFT || vk == VK_LSHIFT || vk == VK_RSHIFT; }
+    bool isCtrlKey() const { return vk == VK_CONTROL || vk == VK_LCONTROL || vk == VK_RCONTROL; }
+    bool isModifier() const { return isShiftKey() || isCtrlKey(); }
+
+    // What a letter, digit or punctuation key types without Shift; NUL for any other key.
+    char character() const;
+    // The item that a digit picks: 1 the first, 0 the tenth.
+    int digitIndex() const { return vk == '0' ? 9 : static_cast<int>(vk - '1'); }
+};
+
+enum class KeyResult {
+    Next,  // Not this stage's business.
+    Eat,
+    Pass,
+    PassShortcut,  // A Ctrl+letter, which the framework is told of by S_FALSE.
+};
+
+constexpr KeyResult eatOrNext(bool eat) {
+    return eat ? KeyResult::Eat : KeyResult::Next;
+}
+
+using KeyStage = KeyResult (*)(ZAVUTip& tip, const Key& key);
+
+// The answer of the first stage that has one.
+KeyResult runStages(std::span<const KeyStage> stages, ZAVUTip& tip, const Key& key);
+
+}  // namespace zavu

@@ -1,0 +1,160 @@
+#include "service/keys/key_sink.h"
+
+#include <utility>
+
+#include "base/log.h"
+#include "service/commit.h"
+#include "service/configuration.h"
+#include "service/keys/stages.h"
+#include "ui/toolkit/diagnostics.h"
+
+namespace zavu {
+namespace {
+
+// Holds queued annotation back until the key has been dealt with.
+class InKeyHandler {
+public:
+    explicit InKeyHandler(AnnotationState& state)
+        : m_flag(state.inKeyHandler), m_before(std::exchange(m_flag, true)) {}
+    InKeyHandler(const InKeyHandler&) = delete;
+    InKeyHandler& operator=(const InKeyHandler&) = delete;
+    ~InKeyHandler() { m_flag = m_before; }
+
+private:
+    bool& m_flag;
+    bool m_before;
+};
+
+KeyResult passWhileInactive(ZAVUTip& tip, const Key&) {
+    return tip.activated ? KeyResult::Next : KeyResult::Pass;
+}
+
+// The annotation writer's own keys come back here, and it counts them to know that the application
+// has had them. It types no letters: those are the user's, and must not land in its lines.
+KeyResult testKeyDuringAnnotation(ZAVUTip& tip, const Key& key) {
+    if (!tip.annotation.rubyBusy) return KeyResult::Next;
+    if (key.isLetter() && !key.ctrl && !key.alt) return KeyResult::Eat;
+    if (key.vk != VK_PACKET) ++tip.annotation.keyEchoCount;
+    return KeyResult::Pass;
+}
+
+KeyResult keyDuringAnnotation(ZAVUTip& tip, const Key& key) {
+    AnnotationState& annotation = tip.annotation;
+    if (!annotation.rubyBusy) return KeyResult::Next;
+    if (key.isLetter()) {
+        annotation.deferredKeys += key.character();
+        return KeyResult::Eat;
+    }
+    if (key.vk != VK_RETURN) return KeyResult::Pass;
+    if (annotation.rubyEntersToPass > 0) {
+        --annotation.rubyEntersToPass;
+        return KeyResult::Pass;
+    }
+    annotation.rubyReady = false;
+    return KeyResult::Eat;
+}
+
+// The next annotation can extend the lines of the last one only while the caret is where it was.
+KeyResult noteCaretMove(ZAVUTip& tip, const Key& key) {
+    AnnotationState& annotation = tip.annotation;
+    const InputState& state = tip.state;
+    constexpr UINT kEditingKeys[] = {VK_BACK, VK_TAB, VK_ESCAPE, VK_DELETE};
+    if (contains(kEditingKeys, key.vk) || (key.vk >= VK_PRIOR && key.vk <= VK_DOWN)) {
+        annotation.rubyReady = false;
+        annotation.rubyFromEnter = false;
+    } else if (key.vk == VK_RETURN) {
+        const bool writesAbove = state.modes.zhuyin == AnnotationMode::AboveCharacters ||
+                                 state.modes.zhuyin == AnnotationMode::AboveWord;
+        if (writesAbove && !state.input.composing) annotation.rubyFromEnter = true;
+        annotation.rubyReady = false;
+    }
+    return KeyResult::Next;
+}
+
+KeyResult passCommittedText(ZAVUTip& tip, const Key& key) {
+    tip.skipNextPacket = tip.skipNextPacket && key.vk == VK_PACKET;
+    return tip.skipNextPacket ? KeyResult::Pass : KeyResult::Next;
+}
+
+// Alt with a key opens the application's menus.
+KeyResult passMenuKey(ZAVUTip& tip, const Key& key) {
+    const bool menuKey = key.alt && !key.ctrl && !key.isModifier() && !tip.state.input.composing;
+    return menuKey ? KeyResult::Pass : KeyResult::Next;
+}
+
+std::string forwardKeyToSoftKeyboard(const ZAVUTip& tip, const Key& key) {
+    const SoftKeyboard& keyboard = tip.softKeyboard;
+    if (!keyboard.isVisible() || key.ctrl || key.alt) return {};
+    return keyboard.charForVKey(key.vk, key.shift || keyboard.shiftLatch());
+}
+
+KeyResult testSoftKeyboardKey(ZAVUTip& tip, const Key& key) {
+    return eatOrNext(!forwardKeyToSoftKeyboard(tip, key).empty());
+}
+
+KeyResult softKeyboardKey(ZAVUTip& tip, const Key& key) {
+    const std::string text = forwardKeyToSoftKeyboard(tip, key);
+    commitSoftKeyboardText(tip, text);
+    return eatOrNext(!text.empty());
+}
+
+KeyResult keepDictionariesInShape(ZAVUTip& tip, const Key&) {
+    tip.upkeep.onKey(tip.state.dicts, GetTickCount());
+    return KeyResult::Next;
+}
+
+constexpr KeyStage kTestStages[] = {
+    passWhileInactive, markModifiersUsed, testKeyDuringAnnotation, noteCaretMove,
+    passCommittedText, passMenuKey,       testSoftKeyboardKey,     eatsKey,
+};
+
+// clang-format off
+constexpr KeyStage kStages[] = {
+    // What comes before the typing.
+    passWhileInactive, markModifiersUsed, keyDuringAnnotation, noteCaretMove, passCommittedText,
+    passMenuKey, softKeyboardKey, keepDictionariesInShape,
+    // Shift and Ctrl.
+    modifierPress, ctrlShortcut, shiftShortcut,
+    // The V key, and looking a code up instead of converting it.
+    vModeOperator, startStrokeLookup, leaveStrokeLookup, interruptDirectInput, lookupPageKey,
+    configuredPageKey, cancelPendingLookup, lookupLetter, recognitionKey,
+    // Typing and choosing.
+    openVerticalList, syllableSeparator, punctuationKey, semicolonFinal, letterKey, characterKey,
+    digitKey,
+    // Editing the input and moving through its list.
+    handleControlKey, lookupRowKey, candidateListKey, singleCharacterKey,
+};
+// clang-format on
+
+Key withKeypadDigitAsDigit(Key key) {
+    if (key.vk >= VK_NUMPAD0 && key.vk <= VK_NUMPAD9) key.vk = '0' + (key.vk - VK_NUMPAD0);
+    return key;
+}
+
+}  // namespace
+
+KeyResult testKeyDown(ZAVUTip& tip, const Key& key) {
+    const InKeyHandler inKeyHandler(tip.annotation);
+    static LogBudget budget(30);
+    if (budget.take()) {
+        winDiagLog("[KEY] OnTestKeyDown activated=%d composing=%d english=%d", tip.activated,
+                   tip.state.input.composing, tip.state.modes.englishMode);
+    }
+    return runStages(kTestStages, tip, key);
+}
+
+KeyResult dispatchKeyDown(ZAVUTip& tip, const Key& key) {
+    const InKeyHandler inKeyHandler(tip.annotation);
+    pollConfig(tip);
+    return runStages(kStages, tip, withKeypadDigitAsDigit(key));
+}
+
+KeyResult testKeyUp(ZAVUTip&, const Key& key) {
+    return eatOrNext(key.isModifier() || (key.vk == VK_DOWN && key.ctrl));
+}
+
+KeyResult dispatchKeyUp(ZAVUTip& tip, const Key& key) {
+    return modifierRelease(tip, key);
+}
+
+}  // namespace zavu

@@ -1,0 +1,212 @@
+// Looking the typed code up: in the strokes after V, or wherever a recognition key says.
+
+#include "engine/key_rules.h"
+#include "engine/list_modes.h"
+#include "engine/pinyin_keys.h"
+#include "lexicon/pinyin_parser.h"
+#include "service/candidate_view.h"
+#include "service/commit.h"
+#include "service/keys/stages.h"
+#include "service/mode_toggles.h"
+#include "userdata/paths.h"
+
+namespace zavu {
+namespace {
+
+struct RecognitionKey {
+    char character;
+    RecognitionTarget Config::*target;
+    bool Config::*quickCommit;
+};
+
+constexpr RecognitionKey kRecognitionKeys[] = {
+    {';', &Config::key_semi, &Config::sh_semi},
+    {'\'', &Config::key_quote, &Config::sh_quote},
+    {',', &Config::key_comma, &Config::sh_comma},
+    {'.', &Config::key_period, &Config::sh_period},
+    {'/', &Config::key_slash, &Config::sh_slash},
+    {'`', &Config::key_grave, &Config::sh_grave}};
+
+// Null unless it is one of the six keys, whether switched on or not, struck without a modifier.
+const RecognitionKey* recognitionKeyOf(const Key& key) {
+    const auto* found = std::ranges::find(kRecognitionKeys, key.character(), &RecognitionKey::character);
+    return found == std::end(kRecognitionKeys) || key.shift || key.ctrl ? nullptr : found;
+}
+
+bool turnsPagesInstead(char character) {
+    return g_config.page_keys == PageKeys::CommaPeriod && isOneOf(character, ",.");
+}
+
+// The key back and the key forward; empty for a setting that names none.
+std::string_view configuredPageKeys() {
+    switch (g_config.page_keys) {
+        case PageKeys::Brackets:
+            return "[]";
+        case PageKeys::MinusPlus:
+            return "-=";
+        case PageKeys::CommaPeriod:
+            return ",.";
+    }
+    return {};
+}
+
+bool isTypingKey(const InputState& state, char character) {
+    if (character == ';') {
+        return semicolonContinuesSyllable(state.input) ||
+               (isSemicolonPinyinKey() && g_config.key_semi != RecognitionTarget::Pinyin);
+    }
+    // After a first syllable the apostrophe separates, as in xi'an.
+    if (character != '\'' || state.modes.isShuangpin()) return false;
+    const ParsedInput parsed = parsePinyinInput(state.input.m_pinyinBuf, configuredParseSwitches());
+    return parsed.typedSyllables.size() == 1 && parsed.remainder.empty();
+}
+
+// The list of a lookup holds only its header, which an update without matches would keep.
+void dropLookupList(InputState& state) {
+    state.list.cands.clear();
+    state.panel.setBottomMode(BottomPanelMode::BottomNone);
+}
+
+KeyResult openLookup(ZAVUTip& tip, char character) {
+    InputState& state = tip.state;
+    state.lookup.user1TriggerKey = character;
+    state.lookup.recogPending = true;
+    state.input.m_pinyinBuf += character;
+    updateAndShowCandidates(tip);
+    return KeyResult::Eat;
+}
+
+KeyResult triggerUser1Dict(ZAVUTip& tip, char character) {
+    InputState& state = tip.state;
+    if (!g_config.user1_dict_enabled) return KeyResult::Next;
+    state.lookup.user1Mode = true;
+    state.lookup.user1Code = state.input.m_pinyinBuf;
+    return openLookup(tip, character);
+}
+
+KeyResult triggerRecognitionDict(ZAVUTip& tip, char character, int slot) {
+    InputState& state = tip.state;
+    if (slot == kNoSlot || state.dicts.recogDicts[slot].empty()) return KeyResult::Next;
+    // These two have a second job as syllable separators; the others show that nothing was found.
+    if (isOneOf(character, "'/") &&
+        !recognitionHasResults(state.dicts.recogDicts[slot], normalizeLookupCode(state.input.m_pinyinBuf))) {
+        return KeyResult::Next;
+    }
+    state.lookup.auxMode = true;
+    state.lookup.auxIndex = slot;
+    state.lookup.auxCode = state.input.m_pinyinBuf;
+    return openLookup(tip, character);
+}
+
+bool speedCommit(ZAVUTip& tip, RecognitionTarget target) {
+    std::string text = speedCommitText(tip.state.dicts, target, tip.state.input.m_pinyinBuf);
+    if (text.empty()) return false;
+    commitInstead(tip, std::move(text));
+    return true;
+}
+
+}  // namespace
+
+bool isRecognitionKey(const Key& key) {
+    const RecognitionKey* recognition = recognitionKeyOf({key.vk});
+    return recognition && g_config.*recognition->target != RecognitionTarget::Off;
+}
+
+KeyResult startStrokeLookup(ZAVUTip& tip, const Key& key) {
+    const std::string& keys = tip.state.input.m_pinyinBuf;
+    ListModes& lookup = tip.state.lookup;
+    if (key.isLetter() && !lookup.active() && keys.size() == 1 && isVKey(keys.front())) {
+        lookup.auxMode = true;
+        lookup.auxIndex = kNoSlot;
+        lookup.auxCode.clear();
+    }
+    return KeyResult::Next;
+}
+
+// The code becomes an ordinary input, for the recognition key to look up.
+KeyResult leaveStrokeLookup(ZAVUTip& tip, const Key& key) {
+    InputState& state = tip.state;
+    ListModes& lookup = state.lookup;
+    if (!lookup.auxMode || lookup.auxIndex != kNoSlot || !recognitionKeyOf(key)) {
+        return KeyResult::Next;
+    }
+    const std::string code = std::exchange(lookup.auxCode, {});
+    state.input.m_pinyinBuf = isStrokeCode(code) ? code : vKeyForScheme() + code;
+    lookup.auxMode = false;
+    dropLookupList(state);
+    updateAndShowCandidates(tip);
+    return KeyResult::Next;
+}
+
+KeyResult interruptDirectInput(ZAVUTip& tip, const Key& key) {
+    const ListModes& lookup = tip.state.lookup;
+    const RecognitionKey* recognition = recognitionKeyOf(key);
+    if (!lookup.directInput || lookup.auxCode.empty() || !recognition) return KeyResult::Next;
+
+    const RecognitionTarget target = g_config.*recognition->target;
+    if (target == RecognitionTarget::Off || turnsPagesInstead(recognition->character)) {
+        return KeyResult::Next;
+    }
+    if (target == RecognitionTarget::Pinyin) return KeyResult::Eat;
+    parkDirectInput(tip.state);
+    dropLookupList(tip.state);
+    return KeyResult::Next;
+}
+
+KeyResult lookupPageKey(ZAVUTip& tip, const Key& key) {
+    const ListModes& lookup = tip.state.lookup;
+    if (lookup.auxMode ? lookup.auxCode.empty() : !lookup.user1Mode) return KeyResult::Next;
+
+    const bool back = configuredPageKeys().starts_with(key.character());
+    const bool forward = configuredPageKeys().ends_with(key.character()) || recognitionKeyOf(key);
+    if (!back && !forward) return KeyResult::Next;
+    AuxDictWnd& window = tip.auxDictWnd;
+    window.setScroll(window.scrollOffset() + (back ? -1 : 1) * AuxDictWnd::kVisibleRows);
+    showCandidates(tip);
+    return KeyResult::Eat;
+}
+
+// A letter after a recognition key goes on with the pinyin, in which that key stays as a separator.
+KeyResult cancelPendingLookup(ZAVUTip& tip, const Key& key) {
+    InputState& state = tip.state;
+    if (key.isLetter() && state.lookup.recogPending) {
+        state.lookup = {.parkedDirectInput = state.lookup.parkedDirectInput};
+        closeSyllable(state);
+        dropLookupList(state);
+    }
+    return KeyResult::Next;
+}
+
+KeyResult lookupLetter(ZAVUTip& tip, const Key& key) {
+    InputState& state = tip.state;
+    if (!key.isLetter() || !state.lookup.active()) return KeyResult::Next;
+    (state.lookup.auxMode ? state.lookup.auxCode : state.lookup.user1Code) += key.character();
+    state.input.m_pinyinBuf += key.character();
+    state.input.composing = true;
+    updateAndShowCandidates(tip);
+    return KeyResult::Eat;
+}
+
+KeyResult recognitionKey(ZAVUTip& tip, const Key& key) {
+    InputState& state = tip.state;
+    const RecognitionKey* recognition = recognitionKeyOf(key);
+    if (!recognition || state.lookup.active() || state.input.m_pinyinBuf.empty()) {
+        return KeyResult::Next;
+    }
+    const char character = recognition->character;
+    if (turnsPagesInstead(character) || isTypingKey(state, character)) return KeyResult::Next;
+
+    const RecognitionTarget target = g_config.*recognition->target;
+    if (target == RecognitionTarget::Pinyin) {
+        togglePinyinDisplay(tip);
+        return KeyResult::Eat;
+    }
+    const bool customPhrases = target == RecognitionTarget::CustomPhrases;
+    // The settings window, perhaps of another application, may have edited them.
+    if (customPhrases) state.dicts.user1Dict.load(user1Path());
+    if (g_config.*recognition->quickCommit && speedCommit(tip, target)) return KeyResult::Eat;
+    return customPhrases ? triggerUser1Dict(tip, character)
+                         : triggerRecognitionDict(tip, character, slotOfTarget(target));
+}
+
+}  // namespace zavu

@@ -1,0 +1,84 @@
+// Shift and Ctrl pressed and released with no other key between.
+
+#include <utility>
+
+#include "service/candidate_view.h"
+#include "service/commit.h"
+#include "service/keys/stages.h"
+#include "service/mode_toggles.h"
+
+namespace zavu {
+namespace {
+
+// The Shift of the shortcut that switched to this input method is still on its way.
+constexpr DWORD kSettleTimeMs = 1000;
+
+void pressShift(ZAVUTip& tip, const Key& key) {
+    const bool justActivated = GetTickCount() - tip.activateTick < kSettleTimeMs;
+    const bool inChord = key.alt || key.ctrl || isKeyDown(VK_LWIN) || isKeyDown(VK_RWIN);
+    tip.modifiers.shiftAlone = !justActivated && !inChord;
+    tip.modifiers.shiftIsLeft = key.vk == VK_SHIFT ? isKeyDown(VK_LSHIFT) : key.vk == VK_LSHIFT;
+}
+
+// The two Shift keys pick the second and the third row of a vertical list.
+void onShiftAlone(ZAVUTip& tip) {
+    const InputState& state = tip.state;
+    const bool swapped = g_config.vpanel_shift == 1;
+    const int row = tip.modifiers.shiftIsLeft != swapped ? 1 : 2;
+    if (state.lookup.active() && state.list.candsShown) {
+        selectLookupRow(tip, row);
+    } else if (bottomRowsShown(state)) {
+        selectBottomRow(tip, row);
+    } else {
+        toggleChineseEnglish(tip);
+    }
+}
+
+// Puts the list away, or brings back the one that was put away or chosen from last.
+void onCtrlAlone(ZAVUTip& tip) {
+    InputState& state = tip.state;
+    if (state.input.composing && state.list.candsShown) {
+        tip.snapshot.save(state);
+        hideCandidates(tip);
+        state.list.vpanelForcedOff = false;
+    } else if (tip.snapshot.restore(state)) {
+        updateAndShowCandidates(tip);
+    }
+}
+
+KeyResult releaseShift(ZAVUTip& tip, const Key& key) {
+    const bool alone = std::exchange(tip.modifiers.shiftAlone, false) && !key.alt && !key.ctrl;
+    if (alone) onShiftAlone(tip);
+    tip.annotationWriter.onShiftReleased();
+    return eatOrNext(alone);
+}
+
+}  // namespace
+
+KeyResult modifierPress(ZAVUTip& tip, const Key& key) {
+    if (!key.isModifier()) return KeyResult::Next;
+    if (tip.synthesized.swallowModifierStroke()) return KeyResult::Eat;
+    if (key.isShiftKey()) {
+        pressShift(tip, key);
+    } else {
+        tip.modifiers.ctrlAlone = true;
+    }
+    return KeyResult::Eat;
+}
+
+KeyResult markModifiersUsed(ZAVUTip& tip, const Key& key) {
+    if (key.vk == VK_PROCESSKEY || key.vk == VK_PACKET) return KeyResult::Next;
+    if (!key.isShiftKey()) tip.modifiers.shiftAlone = false;
+    if (!key.isCtrlKey()) tip.modifiers.ctrlAlone = false;
+    return KeyResult::Next;
+}
+
+KeyResult modifierRelease(ZAVUTip& tip, const Key& key) {
+    if (!key.isModifier()) return KeyResult::Pass;
+    if (tip.synthesized.swallowModifierStroke()) return KeyResult::Eat;
+    if (key.isShiftKey()) return releaseShift(tip, key);
+    if (std::exchange(tip.modifiers.ctrlAlone, false) && g_config.hotkeys_default) onCtrlAlone(tip);
+    return KeyResult::Pass;
+}
+
+}  // namespace zavu

@@ -1,0 +1,144 @@
+// Letters, digits and punctuation.
+
+#include "engine/choice.h"
+#include "engine/key_rules.h"
+#include "engine/pinyin_keys.h"
+#include "service/candidate_view.h"
+#include "service/commit.h"
+#include "service/keys/stages.h"
+
+namespace zavu {
+namespace {
+
+// A code that begins with v is no expression when it is meant for a recognition dictionary.
+bool inVMode(const InputState& state) {
+    const bool inRecognitionDict = state.lookup.auxMode && state.lookup.auxIndex != kNoSlot;
+    return startsWithVKey(state.input.m_pinyinBuf) && !inRecognitionDict;
+}
+
+char operatorOf(const Key& key) {
+    switch (key.vk) {
+        case VK_OEM_PERIOD:
+        case VK_DECIMAL:
+            return '.';
+        case VK_OEM_PLUS:
+        case VK_ADD:
+            return '+';
+        case VK_OEM_MINUS:
+        case VK_SUBTRACT:
+            return '-';
+        case VK_MULTIPLY:
+            return '*';
+        case VK_DIVIDE:
+            return '/';
+        default:
+            return '\0';
+    }
+}
+
+KeyResult extendExpression(ZAVUTip& tip, char character) {
+    tip.state.input.m_pinyinBuf += character;
+    updateAndShowCandidates(tip);
+    return KeyResult::Eat;
+}
+
+// Digits belong to the expression, so its results are picked with these.
+bool picksResultByLetter(const InputState& state, const Key& key) {
+    return key.vk >= 'A' && key.vk <= 'H' && inVMode(state) && state.input.m_pinyinBuf.size() > 1 &&
+           state.list.candsShown && !state.modes.isPinyinDisplayMode();
+}
+
+KeyResult typePinyinKey(ZAVUTip& tip, const Key& key) {
+    InputState& state = tip.state;
+    tip.annotation.afterRubyOutput = false;
+    state.list.paged = false;
+    const bool startsVMode = key.vk == 'V' && schemeUsesV() && !state.input.composing;
+    if (key.shift && key.isLetter() && !startsVMode) {
+        handleShiftedLetter(state, key.character());
+    } else {
+        handlePinyinKey(state, key.character(), key.shift);
+    }
+    updateAndShowCandidates(tip);
+    return KeyResult::Eat;
+}
+
+}  // namespace
+
+KeyResult vModeOperator(ZAVUTip& tip, const Key& key) {
+    const char sign = operatorOf(key);
+    return sign && inVMode(tip.state) ? extendExpression(tip, sign) : KeyResult::Next;
+}
+
+KeyResult syllableSeparator(ZAVUTip& tip, const Key& key) {
+    if (!tip.state.input.composing || !isOneOf(key.character(), "'-/")) return KeyResult::Next;
+    appendSeparator(tip.state, key.character());
+    updateAndShowCandidates(tip);
+    return KeyResult::Eat;
+}
+
+KeyResult punctuationKey(ZAVUTip& tip, const Key& key) {
+    const InputState& state = tip.state;
+    if (!state.modes.chinesePunct || state.modes.englishMode || key.ctrl) return KeyResult::Next;
+    const std::string mark(tip.punctuator.markFor(state, key.character(), key.shift));
+    if (mark.empty()) return KeyResult::Next;
+
+    const AnnotationMode zhuyin = state.modes.zhuyin;
+    if (state.input.composing) {
+        commitInstead(tip, zhuyin == AnnotationMode::Off ? state.input.m_pinyinBuf + mark : mark);
+    } else if (zhuyin == AnnotationMode::AboveCharacters && tip.annotation.afterRubyOutput) {
+        tip.annotationWriter.outputRubyPunct(mark);
+    } else {
+        commitText(tip, mark);
+    }
+    return KeyResult::Eat;
+}
+
+KeyResult semicolonFinal(ZAVUTip& tip, const Key& key) {
+    const bool isFinal = key.vk == VK_OEM_1 && !key.ctrl && semicolonContinuesSyllable(tip.state.input);
+    return isFinal ? typePinyinKey(tip, key) : KeyResult::Next;
+}
+
+KeyResult letterKey(ZAVUTip& tip, const Key& key) {
+    if (!key.isLetter()) return KeyResult::Next;
+    if (tip.state.modes.englishMode) return KeyResult::Pass;
+    if (!picksResultByLetter(tip.state, key)) return typePinyinKey(tip, key);
+    selectCandidate(tip, tip.state.list.pageStart + static_cast<int>(key.vk - 'A'));
+    return KeyResult::Eat;
+}
+
+// 9 and 0, where the page has no candidate for them, take the first or the last character of the
+// highlighted one.
+KeyResult characterKey(ZAVUTip& tip, const Key& key) {
+    const InputState& state = tip.state;
+    const CandidateList& list = state.list;
+    if ((key.vk != '9' && key.vk != '0') || !list.candsShown || state.lookup.active() ||
+        inVMode(state) || key.digitIndex() < list.pageSize) {
+        return KeyResult::Next;
+    }
+    if (!isChoosable(state, list.selection)) return KeyResult::Eat;
+    std::string character = characterOfCandidate(state.dicts.mainDict, list.cands[list.selection],
+                                                 key.vk == '9' ? WordEnd::First : WordEnd::Last);
+    if (!character.empty()) commitInstead(tip, std::move(character));
+    return KeyResult::Eat;
+}
+
+KeyResult digitKey(ZAVUTip& tip, const Key& key) {
+    if (!key.isDigit()) return KeyResult::Next;
+    const InputState& state = tip.state;
+    const CandidateList& list = state.list;
+    if (!state.input.composing) {
+        tip.punctuator.digitTyped();
+        return KeyResult::Pass;
+    }
+
+    if (state.lookup.active()) {
+        selectLookupRow(tip, key.digitIndex());
+    } else if (inVMode(state)) {
+        extendExpression(tip, key.character());
+    } else if (list.candsShown && key.digitIndex() < list.pageSize) {
+        selectCandidate(tip, list.pageStart + key.digitIndex());
+    }
+    return KeyResult::Eat;
+}
+
+}  // namespace zavu

@@ -1,0 +1,130 @@
+#include "service/window_placement.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "annotation/caret.h"
+#include "base/log.h"
+#include "ui/toolkit/screen.h"
+
+namespace zavu {
+namespace {
+
+using Position = std::optional<POINT>;
+
+constexpr int kLineDrop = 20;
+constexpr int kGap = 2;
+
+Position below(Position point, int distance) {
+    if (point) point->y += distance;
+    return point;
+}
+
+// Its window is null when the thread shows no caret.
+GUITHREADINFO caretOfThread(DWORD thread) {
+    GUITHREADINFO info{.cbSize = sizeof info};
+    return GetGUIThreadInfo(thread, &info) ? info : GUITHREADINFO{};
+}
+
+Position automationCaret(ZAVUTip&) {
+    const Position caret = locateCaretViaUIASafe();
+    if (!caret) debugLog("showCandidates: UIA none");
+    return below(caret, kGap);
+}
+
+// GetCaretPos succeeds without a caret too, and then gives the origin.
+Position systemCaret(ZAVUTip&) {
+    POINT caret{};
+    if (!GetCaretPos(&caret)) return std::nullopt;
+    if (caret.x == 0 && caret.y == 0 && !caretOfThread(GetCurrentThreadId()).hwndCaret) {
+        return std::nullopt;
+    }
+    if (const HWND focus = GetFocus()) ClientToScreen(focus, &caret);
+    return below(caret, kLineDrop);
+}
+
+Position frameworkCaret(ZAVUTip& tip) {
+    return below(tryLocateCaretViaTSFSafe([&] { return tip.document.readCaretRect(); }), kLineDrop);
+}
+
+Position foregroundThreadCaret(ZAVUTip&) {
+    const DWORD thread = GetWindowThreadProcessId(GetForegroundWindow(), nullptr);
+    if (thread == 0 || thread == GetCurrentThreadId()) return std::nullopt;
+    const GUITHREADINFO info = caretOfThread(thread);
+    if (!info.hwndCaret) return std::nullopt;
+    POINT caret = {info.rcCaret.left, info.rcCaret.bottom};
+    ClientToScreen(info.hwndCaret, &caret);
+    return below(caret, kLineDrop);
+}
+
+Position draggedPosition(ZAVUTip& tip) {
+    return tip.candWnd.userPos();
+}
+
+Position bottomOfFocusWindow(ZAVUTip&) {
+    constexpr POINT kFromBottomCentre = {-60, -90};
+    constexpr int kTopMargin = 40;
+
+    const HWND window = GetFocus() ? GetFocus() : GetForegroundWindow();
+    RECT rect{};
+    if (!GetWindowRect(window, &rect) || IsRectEmpty(&rect)) return std::nullopt;
+    const RECT area = workAreaNear(centreOf(rect));
+    const LONG top = std::min(rect.bottom + kFromBottomCentre.y, area.bottom - CandWnd::panelHeight());
+    return POINT{centreOf(rect).x + kFromBottomCentre.x, std::max(top, area.top + kTopMargin)};
+}
+
+struct PositionSource {
+    const char* name;
+    Position (*read)(ZAVUTip&);
+};
+
+constexpr PositionSource kSources[] = {{"UIA", automationCaret},
+                                       {"GetCaretPos", systemCaret},
+                                       {"TSF", frameworkCaret},
+                                       {"foreground thread", foregroundThreadCaret},
+                                       {"user drag", draggedPosition},
+                                       {"anchor bottom-center", bottomOfFocusWindow}};
+
+POINT logged(const char* source, POINT point) {
+    debugLog("showCandidates: pos=%s (%ld,%ld)", source, point.x, point.y);
+    return point;
+}
+
+BOOL CALLBACK findStatusBarChildProc(HWND child, LPARAM found) noexcept {
+    wchar_t name[64] = {};
+    GetClassNameW(child, name, static_cast<int>(std::size(name)));
+    if (std::wstring_view(name) != L"msctls_statusbar32") return TRUE;
+    *reinterpret_cast<HWND*>(found) = child;
+    return FALSE;
+}
+
+std::optional<RECT> applicationStatusBar() {
+    const HWND parent = GetFocus() ? GetParent(GetFocus()) : nullptr;
+    const HWND frame = parent ? parent : GetForegroundWindow();
+    HWND bar = nullptr;
+    if (frame) EnumChildWindows(frame, findStatusBarChildProc, reinterpret_cast<LPARAM>(&bar));
+    RECT rect{};
+    return bar && GetWindowRect(bar, &rect) ? std::optional(rect) : std::nullopt;
+}
+
+}  // namespace
+
+POINT findCandidatePosition(ZAVUTip& tip) {
+    for (const PositionSource& source : kSources) {
+        if (const Position position = source.read(tip)) return logged(source.name, *position);
+    }
+    return logged("mouse", *below(cursorPosition(), kLineDrop));
+}
+
+POINT placeAuxWindow(POINT wanted, SIZE size) {
+    const RECT area = workAreaNear(wanted);
+    POINT corner = keepInside(wanted, size, area);
+    const std::optional<RECT> bar = applicationStatusBar();
+    if (bar && bar->left < corner.x + size.cx && corner.x < bar->right &&
+        bar->top < corner.y + size.cy) {
+        corner.y = std::max(bar->top - size.cy - kGap, area.top);
+    }
+    return corner;
+}
+
+}  // namespace zavu

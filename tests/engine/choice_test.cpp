@@ -1,0 +1,153 @@
+#include "engine/choice.h"
+
+#include "engine/candidate_display.h"
+#include "engine/input_reset.h"
+#include "engine/pinyin_keys.h"
+#include "engine/single_char_filter.h"
+#include "tests/engine/engine_fixture.h"
+
+namespace zavu {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class ChoiceTest : public EngineTest {
+protected:
+    ChoiceTest() {
+        loadWords(R"(
+            我 uo3 130 r
+            你 ni3 120 r
+            好 hao3 120 a
+            马 ma3 90 n
+            妈 ma1 80 n
+            西 fi1 80 f
+            安 an1 80 a
+            先 fian1 100 d
+            啊 a1 60 y
+            你好 ni3-hao3 110 v
+            西安 fi1-an1 80 ns
+        )");
+    }
+
+    // Picks the text, from the single characters if the list does not have it.
+    Choice choose(std::string_view text) {
+        for (int round = 0; round < 2; ++round) {
+            for (int index = 0; index < std::ssize(state.list.cands); ++index) {
+                if (candidateDisplayText(state, index) == text) return chooseCandidate(state, index);
+            }
+            keepSingleCharacters(state);
+        }
+        ADD_FAILURE() << text << " is not among " << shown();
+        return {};
+    }
+
+    void typeOn(std::string_view keys) {
+        for (const char key : keys) {
+            key == '\b' ? deleteLastKey(state) : handlePinyinKey(state, key, false);
+            updateCandidates(state);
+        }
+    }
+
+    static std::vector<std::string> wordsOf(const user_dict& dict) {
+        std::vector<std::string> words;
+        for (const UserDictEntry& entry : dict.entries()) words.push_back(entry.pinyin + entry.word);
+        return words;
+    }
+
+    const std::string& keys() const { return state.input.m_pinyinBuf; }
+};
+
+TEST_F(ChoiceTest, TheRestOfAQuanpinInputKeepsItsSyllablesTonesAndTail) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"woxi'an", "xi'an"}, {"wo'nihao", "nihao"},  {"woxnixhaox", "nixhaox"},
+        {"woxxian", "xian"},  {"wohaozh", "haozh"},   {"woHaoMa", "HaoMa"}};
+    for (const auto& [typed, rest] : cases) {
+        type(typed);
+        EXPECT_EQ(choose("我").text, "我");
+        EXPECT_EQ(keys(), rest) << typed;
+    }
+}
+
+TEST_F(ChoiceTest, ALastLetterIsNotLostWhenTheRestAloneWouldReadItAsASuffix) {
+    type("wonia");
+    choose("我");
+    choose("你");
+    EXPECT_EQ(keys(), "a");
+    choose("啊");
+    EXPECT_FALSE(state.input.composing);
+    EXPECT_THAT(wordsOf(state.dicts.userCreated), ElementsAre("uo3ni3a1我你啊"));
+}
+
+TEST_F(ChoiceTest, TheRestOfACreatedWordCanBeEditedInQuanpin) {
+    type("mahaoxian");
+    choose("妈");
+    typeOn("\b\b\b\bmani");
+    EXPECT_EQ(keys(), "haomani");
+    for (const char* piece : {"好", "马", "你"}) choose(piece);
+    EXPECT_THAT(wordsOf(state.dicts.userCreated), ElementsAre("ma1hao3ma3ni3妈好马你"));
+}
+
+TEST_F(ChoiceTest, TheRestOfACreatedWordCanBeEditedInShuangpin) {
+    useShuangpin(ShuangpinScheme::A);
+    type("nihpx");
+    choose("你");
+    typeOn("\b");
+    EXPECT_EQ(shown(), "好");
+    typeOn("ma");
+    choose("好");
+    choose("妈");
+    EXPECT_THAT(wordsOf(state.dicts.userCreated), ElementsAre("ni3hao3ma1你好妈"));
+}
+
+TEST_F(ChoiceTest, AWordOfSixteenSyllablesIsNotStored) {
+    type(join(std::vector<std::string>(16, "hao")));
+    for (int piece = 0; piece < 16; ++piece) choose("好");
+    EXPECT_FALSE(state.input.composing);
+    EXPECT_THAT(wordsOf(state.dicts.userCreated), IsEmpty());
+}
+
+TEST_F(ChoiceTest, EachWordOfACompositionIsLearnedWhereItBelongs) {
+    type("nihao");
+    const EntryIndex greeting = state.list.cands.front().entry;
+    MatchResult composition{.entry = greeting, .composed = true};
+    composition.setOwn({.segments = {{greeting}, {kNoEntry, 2, "岚杏", "lan2fing4"}, {greeting}}});
+    state.list.cands = {composition};
+    state.parse.parsedTones = {0, 0, 0, 0, 3, 0};
+
+    const Choice choice = chooseCandidate(state, 0);
+    EXPECT_EQ(withInlinePinyin(choice.text, choice.pinyin), "你好岚杏你好(nihaolánxìngnǐhao)");
+    EXPECT_THAT(wordsOf(state.dicts.userDict), ElementsAre("ni3hao3你好"));
+    EXPECT_THAT(wordsOf(state.dicts.userCreated), ElementsAre("lan2fing4岚杏"));
+}
+
+TEST_F(ChoiceTest, OnlyDatesNameAFormatToCount) {
+    type("v");
+    EXPECT_EQ(chooseCandidate(state, 0).dateFormat, 0);
+    type("v");
+    EXPECT_EQ(chooseBottomRow(state, 8).dateFormat, 9);
+    state.input = {.composing = true, .m_pinyinBuf = "v3+4"};
+    updateCandidates(state);
+    EXPECT_EQ(chooseCandidate(state, 0).dateFormat, std::nullopt);
+}
+
+TEST_F(ChoiceTest, ACustomPhraseKeepsAtMostOneBlankLineAtATime) {
+    state.lookup = {.user1Mode = true, .user1Texts = {"a\n\n\n\nb\n"}};
+    EXPECT_EQ(chooseLookupRow(state, 0).text, "a\n\nb");
+}
+
+TEST_F(ChoiceTest, ASnapshotBringsBackTheShuangpinListThatWasChosenFrom) {
+    useShuangpin(ShuangpinScheme::A);
+    type("mav");
+    InputSnapshot snapshot;
+    snapshot.save(state);
+    choose("妈");
+
+    ASSERT_TRUE(snapshot.restore(state));
+    updateCandidates(state);
+    EXPECT_EQ(shown(), "妈");
+    EXPECT_FALSE(snapshot.restore(state));
+}
+
+}  // namespace
+}  // namespace zavu
