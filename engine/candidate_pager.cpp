@@ -124,7 +124,8 @@ void CandidatePager::appendOverflow() {
 
 void CandidatePager::moveBottomSelection(int direction) {
     BottomPanel& panel = m_state.panel;
-    const auto row = stepRow({panel.bottomScroll, panel.bottomSelection}, direction, rowCount(panel));
+    const auto row =
+        stepRow({panel.bottomScroll, panel.bottomSelection}, direction, rowCount(panel));
     if (!row) return;
     panel.setBottomScroll(row->scroll);
     panel.setBottomSelection(row->selected);

@@ -40,7 +40,8 @@ void learnWord(Dictionaries& dicts, const ComposeSegment& word) {
     if (word.entry < 0) {
         dicts.userCreated.learn(word.pinyin, word.text, kUserWordBaseFrequency);
     } else {
-        dicts.userDict.learn(word.pinyin, word.text, dicts.mainDict.entryAt(word.entry).frequency());
+        dicts.userDict.learn(word.pinyin, word.text,
+                             dicts.mainDict.entryAt(word.entry).frequency());
     }
 }
 

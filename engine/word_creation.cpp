@@ -52,9 +52,9 @@ std::vector<std::string> keysBySyllable(const std::string& keys, const QuanpinPa
     for (std::size_t i = 0; i < syllables.size(); ++i) {
         start = std::min(letters.find(syllables[i], start), keys.size());
         const std::size_t toneKeys = toneAt(parse.parsedTones, i) > 0 ? 1 : 0;
-        const std::size_t end = std::min(
-            letters.find_first_not_of(kSeparators, start + syllables[i].size() + toneKeys),
-            keys.size());
+        const std::size_t end =
+            std::min(letters.find_first_not_of(kSeparators, start + syllables[i].size() + toneKeys),
+                     keys.size());
         cut.push_back(keys.substr(start, end - start));
         // On its own the rest would be cut longest first, which the whole input may not have been.
         const bool runsOn = leadingSyllable(letters.substr(start)).size() > cut.back().size();
@@ -84,7 +84,8 @@ std::string piecePinyin(const InputState& state, const ComposeSegment& word) {
     if (!state.modes.isShuangpin()) return entryDisplayPinyin(state.dicts.mainDict, entry);
 
     std::string pinyin;
-    for (int i = 0; i < entry.numSyllables(); ++i) pinyin += stripSuffixLetter(entry.syllableCode(i));
+    for (int i = 0; i < entry.numSyllables(); ++i)
+        pinyin += stripSuffixLetter(entry.syllableCode(i));
     return pinyin;
 }
 

@@ -50,7 +50,8 @@ void adviseKeySink(ZAVUTip& tip) {
     ComPtr<ITfKeystrokeMgr> keystrokes;
     HRESULT result = queryThreadMgr(tip.document.threadMgr(), keystrokes);
     if (SUCCEEDED(result)) {
-        result = keystrokes->AdviseKeyEventSink(tip.document.clientId(), &tip, /*fForeground=*/TRUE);
+        result =
+            keystrokes->AdviseKeyEventSink(tip.document.clientId(), &tip, /*fForeground=*/TRUE);
     }
     tip.keySinkAdvised = SUCCEEDED(result);
     if (FAILED(result)) {

@@ -89,9 +89,10 @@ void showAuxWindow(ZAVUTip& tip, POINT caret) {
 
     AuxDictWnd& window = tip.auxDictWnd;
     if (!window.isVisible()) {
-        const POINT corner = hadCand ? candCorner : placeAuxWindow(caret, sizeOf(window.windowRect()));
-        debugLog("AUXPOS: pt=(%ld,%ld) hadCand=%d candRc=(%ld,%ld) final=(%ld,%ld)", caret.x, caret.y,
-                 hadCand, candCorner.x, candCorner.y, corner.x, corner.y);
+        const POINT corner =
+            hadCand ? candCorner : placeAuxWindow(caret, sizeOf(window.windowRect()));
+        debugLog("AUXPOS: pt=(%ld,%ld) hadCand=%d candRc=(%ld,%ld) final=(%ld,%ld)", caret.x,
+                 caret.y, hadCand, candCorner.x, candCorner.y, corner.x, corner.y);
         window.moveTo(corner);
     }
     window.show();
@@ -165,7 +166,8 @@ void showPage(ZAVUTip& tip) {
 
 bool bottomRowsShown(const InputState& state) {
     return state.list.candsShown && !state.lookup.active() &&
-           state.panel.bottomMode != BottomPanelMode::BottomNone && !state.panel.bottomItems.empty();
+           state.panel.bottomMode != BottomPanelMode::BottomNone &&
+           !state.panel.bottomItems.empty();
 }
 
 }  // namespace zavu

@@ -95,7 +95,8 @@ void commitSoftKeyboardText(ZAVUTip& tip, const std::string& text) {
 void onTextBoardInput(ZAVUTip& tip, const std::string& text) {
     if (text.empty()) return;
     const std::wstring units = toWide(text);
-    debugLog("Board: input len=%zu first=U+%04X", units.size(), static_cast<unsigned>(units.front()));
+    debugLog("Board: input len=%zu first=U+%04X", units.size(),
+             static_cast<unsigned>(units.front()));
     commitInstead(tip, text);
 }
 

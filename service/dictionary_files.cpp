@@ -54,7 +54,8 @@ void loadLearningDicts(Dictionaries& dicts) {
 
 void logLoad(const std::string& name, const Path& path, bool loaded, std::size_t entries) {
     debugLog("ActivateEx: %s load(%s) → %s, %zu entries", name.c_str(),
-             path.empty() ? "(not found)" : pathText(path).c_str(), loaded ? "ok" : "FAIL", entries);
+             path.empty() ? "(not found)" : pathText(path).c_str(), loaded ? "ok" : "FAIL",
+             entries);
 }
 
 void loadFrom(AuxDict& dict, const Path& path, const std::string& name) {

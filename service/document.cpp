@@ -163,8 +163,8 @@ void Document::commitTextViaTSF(std::string_view text, ITfContext& context) {
     const bool othersWait = std::ranges::any_of(
         m_pendingCommits, [&](const InsertSession* other) { return other->isFor(context); });
     const auto session = makeComObject<InsertSession>(*this, context, text);
-    if (!othersWait && SUCCEEDED(requestSession(context, *session.Get(),
-                                                TF_ES_SYNC | TF_ES_READWRITE))) {
+    if (!othersWait &&
+        SUCCEEDED(requestSession(context, *session.Get(), TF_ES_SYNC | TF_ES_READWRITE))) {
         return;
     }
     if (!session->pending()) return;
@@ -182,7 +182,8 @@ HRESULT Document::requestSession(ITfContext& context, ITfEditSession& session, D
     // A host may refuse the lock and still return S_OK; the refusal is in `granted`.
     HRESULT granted = S_OK;
     const HRESULT result = context.RequestEditSession(m_clientId, &session, flags, &granted);
-    debugLog("RequestEditSession: flags=0x%lx hr=0x%08lx hrSession=0x%08lx", flags, result, granted);
+    debugLog("RequestEditSession: flags=0x%lx hr=0x%08lx hrSession=0x%08lx", flags, result,
+             granted);
     return FAILED(result) ? result : granted;
 }
 

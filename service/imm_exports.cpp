@@ -37,9 +37,7 @@ BOOL WINAPI ImeInquire(ImeInfo* info, wchar_t* uiClassName, DWORD) {
 }
 
 BOOL WINAPI ImeConfigure(HKL, HWND parent, DWORD, void*) {
-    zavu::guarded([parent] {
-        zavu::openSettings(parent, zavu::SettingsPage::General);
-    });
+    zavu::guarded([parent] { zavu::openSettings(parent, zavu::SettingsPage::General); });
     return TRUE;
 }
 

@@ -95,7 +95,8 @@ void unlistTip(ZAVUTip& tip) {
 
 void setActiveTip(ZAVUTip& tip) {
     const std::scoped_lock lock(g_tipsLock);
-    std::ranges::stable_partition(g_tips, [&](const ListedTip& listed) { return listed.tip == &tip; });
+    std::ranges::stable_partition(g_tips,
+                                  [&](const ListedTip& listed) { return listed.tip == &tip; });
 }
 
 void openSettings(HWND owner, SettingsPage page) {

@@ -69,7 +69,8 @@ Position bottomOfFocusWindow(ZAVUTip&) {
     RECT rect{};
     if (!GetWindowRect(window, &rect) || IsRectEmpty(&rect)) return std::nullopt;
     const RECT area = workAreaNear(centreOf(rect));
-    const LONG top = std::min(rect.bottom + kFromBottomCentre.y, area.bottom - CandWnd::panelHeight());
+    const LONG top =
+        std::min(rect.bottom + kFromBottomCentre.y, area.bottom - CandWnd::panelHeight());
     return POINT{centreOf(rect).x + kFromBottomCentre.x, std::max(top, area.top + kTopMargin)};
 }
 
@@ -78,12 +79,10 @@ struct PositionSource {
     Position (*read)(ZAVUTip&);
 };
 
-constexpr PositionSource kSources[] = {{"UIA", automationCaret},
-                                       {"GetCaretPos", systemCaret},
-                                       {"TSF", frameworkCaret},
-                                       {"foreground thread", foregroundThreadCaret},
-                                       {"user drag", draggedPosition},
-                                       {"anchor bottom-center", bottomOfFocusWindow}};
+constexpr PositionSource kSources[] = {
+    {"UIA", automationCaret},       {"GetCaretPos", systemCaret},
+    {"TSF", frameworkCaret},        {"foreground thread", foregroundThreadCaret},
+    {"user drag", draggedPosition}, {"anchor bottom-center", bottomOfFocusWindow}};
 
 POINT logged(const char* source, POINT point) {
     debugLog("showCandidates: pos=%s (%ld,%ld)", source, point.x, point.y);

@@ -48,7 +48,9 @@ public:
                                                     reinterpret_cast<void**>(enumerator), index);
     }
 
-    STDMETHODIMP Clone(IEnumTfDisplayAttributeInfo** copy) override { return create(m_index, copy); }
+    STDMETHODIMP Clone(IEnumTfDisplayAttributeInfo** copy) override {
+        return create(m_index, copy);
+    }
 
     STDMETHODIMP Next(ULONG count, ITfDisplayAttributeInfo** infos, ULONG* fetched) override {
         if (!infos) return E_POINTER;

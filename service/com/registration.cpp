@@ -116,18 +116,17 @@ HRESULT RegisterTSFCategory() {
 }
 
 HRESULT RegisterTSFProfile(const std::wstring& library) {
-    const bool written =
-        SUCCEEDED(machineKey(classKey() / L"Profiles" / guidText(kLanguageProfile))
-                      .set(RegistryKey::kDefaultValue, kProfileDescription)
-                      .result()) &&
-        SUCCEEDED(enableProfileForUser()) &&
-        SUCCEEDED(machineKey(languageProfileKey())
-                      .set(L"Description", kProfileDescription)
-                      .set(L"Display Description", kProfileDescription)
-                      .set(L"Enable", 1)
-                      .set(L"IconFile", library)
-                      .set(L"IconIndex", DWORD{0})
-                      .result());
+    const bool written = SUCCEEDED(machineKey(classKey() / L"Profiles" / guidText(kLanguageProfile))
+                                       .set(RegistryKey::kDefaultValue, kProfileDescription)
+                                       .result()) &&
+                         SUCCEEDED(enableProfileForUser()) &&
+                         SUCCEEDED(machineKey(languageProfileKey())
+                                       .set(L"Description", kProfileDescription)
+                                       .set(L"Display Description", kProfileDescription)
+                                       .set(L"Enable", 1)
+                                       .set(L"IconFile", library)
+                                       .set(L"IconIndex", DWORD{0})
+                                       .result());
     if (!written) return E_FAIL;
 
     const std::wstring itemKey = tipKey() / L"Category\\Item" / classId();
@@ -212,13 +211,12 @@ void unregisterServer() {
                                               kLanguageProfile, 0);
         });
 
-    const std::pair<HKEY, std::wstring> trees[] = {
-        {HKEY_LOCAL_MACHINE, classKey()},
-        {HKEY_CURRENT_USER, tipKey()},
-        {HKEY_LOCAL_MACHINE, tipKey()},
-        {HKEY_CURRENT_USER, profileAddInKey()},
-        {HKEY_LOCAL_MACHINE, displayAttributeKey()},
-        {HKEY_LOCAL_MACHINE, kKeyboardLayoutKey}};
+    const std::pair<HKEY, std::wstring> trees[] = {{HKEY_LOCAL_MACHINE, classKey()},
+                                                   {HKEY_CURRENT_USER, tipKey()},
+                                                   {HKEY_LOCAL_MACHINE, tipKey()},
+                                                   {HKEY_CURRENT_USER, profileAddInKey()},
+                                                   {HKEY_LOCAL_MACHINE, displayAttributeKey()},
+                                                   {HKEY_LOCAL_MACHINE, kKeyboardLayoutKey}};
     for (const auto& [root, path] : trees) RegDeleteTreeW(root, path.c_str());
 }
 

@@ -20,16 +20,14 @@ struct RecognitionKey {
 };
 
 constexpr RecognitionKey kRecognitionKeys[] = {
-    {';', &Config::key_semi, &Config::sh_semi},
-    {'\'', &Config::key_quote, &Config::sh_quote},
-    {',', &Config::key_comma, &Config::sh_comma},
-    {'.', &Config::key_period, &Config::sh_period},
-    {'/', &Config::key_slash, &Config::sh_slash},
-    {'`', &Config::key_grave, &Config::sh_grave}};
+    {';', &Config::key_semi, &Config::sh_semi},   {'\'', &Config::key_quote, &Config::sh_quote},
+    {',', &Config::key_comma, &Config::sh_comma}, {'.', &Config::key_period, &Config::sh_period},
+    {'/', &Config::key_slash, &Config::sh_slash}, {'`', &Config::key_grave, &Config::sh_grave}};
 
 // Null unless it is one of the six keys, whether switched on or not, struck without a modifier.
 const RecognitionKey* recognitionKeyOf(const Key& key) {
-    const auto* found = std::ranges::find(kRecognitionKeys, key.character(), &RecognitionKey::character);
+    const auto* found =
+        std::ranges::find(kRecognitionKeys, key.character(), &RecognitionKey::character);
     return found == std::end(kRecognitionKeys) || key.shift || key.ctrl ? nullptr : found;
 }
 
@@ -89,7 +87,8 @@ KeyResult triggerRecognitionDict(ZAVUTip& tip, char character, int slot) {
     if (slot == kNoSlot || state.dicts.recogDicts[slot].empty()) return KeyResult::Next;
     // These two have a second job as syllable separators; the others show that nothing was found.
     if (isOneOf(character, "'/") &&
-        !recognitionHasResults(state.dicts.recogDicts[slot], normalizeLookupCode(state.input.m_pinyinBuf))) {
+        !recognitionHasResults(state.dicts.recogDicts[slot],
+                               normalizeLookupCode(state.input.m_pinyinBuf))) {
         return KeyResult::Next;
     }
     state.lookup.auxMode = true;

@@ -17,7 +17,8 @@ void toggleVerticalListPin(ZAVUTip& tip) {
                             : state.panel.bottomMode == BottomPanelMode::BottomNone;
     changeConfig(tip, [pinned](Config& config) { config.vpanel_pin = pinned ? 1 : 0; });
     state.list.vpanelForcedOff = !pinned;
-    state.panel.setBottomMode(pinned ? BottomPanelMode::BottomLongWords : BottomPanelMode::BottomNone);
+    state.panel.setBottomMode(pinned ? BottomPanelMode::BottomLongWords
+                                     : BottomPanelMode::BottomNone);
     updateAndShowCandidates(tip);
 }
 

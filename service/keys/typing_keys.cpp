@@ -94,7 +94,8 @@ KeyResult punctuationKey(ZAVUTip& tip, const Key& key) {
 }
 
 KeyResult semicolonFinal(ZAVUTip& tip, const Key& key) {
-    const bool isFinal = key.vk == VK_OEM_1 && !key.ctrl && semicolonContinuesSyllable(tip.state.input);
+    const bool isFinal =
+        key.vk == VK_OEM_1 && !key.ctrl && semicolonContinuesSyllable(tip.state.input);
     return isFinal ? typePinyinKey(tip, key) : KeyResult::Next;
 }
 

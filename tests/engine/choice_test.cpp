@@ -34,7 +34,8 @@ protected:
     Choice choose(std::string_view text) {
         for (int round = 0; round < 2; ++round) {
             for (int index = 0; index < std::ssize(state.list.cands); ++index) {
-                if (candidateDisplayText(state, index) == text) return chooseCandidate(state, index);
+                if (candidateDisplayText(state, index) == text)
+                    return chooseCandidate(state, index);
             }
             keepSingleCharacters(state);
         }
@@ -51,7 +52,8 @@ protected:
 
     static std::vector<std::string> wordsOf(const user_dict& dict) {
         std::vector<std::string> words;
-        for (const UserDictEntry& entry : dict.entries()) words.push_back(entry.pinyin + entry.word);
+        for (const UserDictEntry& entry : dict.entries())
+            words.push_back(entry.pinyin + entry.word);
         return words;
     }
 
@@ -60,8 +62,8 @@ protected:
 
 TEST_F(ChoiceTest, TheRestOfAQuanpinInputKeepsItsSyllablesTonesAndTail) {
     const std::pair<std::string_view, std::string_view> cases[] = {
-        {"woxi'an", "xi'an"}, {"wo'nihao", "nihao"},  {"woxnixhaox", "nixhaox"},
-        {"woxxian", "xian"},  {"wohaozh", "haozh"},   {"woHaoMa", "HaoMa"}};
+        {"woxi'an", "xi'an"}, {"wo'nihao", "nihao"}, {"woxnixhaox", "nixhaox"},
+        {"woxxian", "xian"},  {"wohaozh", "haozh"},  {"woHaoMa", "HaoMa"}};
     for (const auto& [typed, rest] : cases) {
         type(typed);
         EXPECT_EQ(choose("我").text, "我");
