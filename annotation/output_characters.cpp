@@ -119,7 +119,7 @@ void CharacterOutput::typeBothLines(bool opensLine) {
 }
 
 void CharacterOutput::goUp() const {
-    m_session.pressUp();
+    m_session.pressUp(false);
     pressEndIfWasAtEnd(kEndAboveMs);
 }
 
@@ -143,7 +143,6 @@ void CharacterOutput::openLineBelow() const {
     pumpFor(kHomeMs);
 }
 
-// Up and Down keep the caret's pixel column, which a proportional font puts inside the other line.
 void CharacterOutput::pressEndIfWasAtEnd(DWORD waitMs) const {
     if (!m_atLineEnd) return;
     sendKeyPresses({{VK_END}});

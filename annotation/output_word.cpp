@@ -1,4 +1,3 @@
-#include "annotation/edit_control.h"
 #include "annotation/key_injection.h"
 #include "annotation/message_pump.h"
 #include "annotation/ruby_cells.h"
@@ -8,9 +7,9 @@
 namespace zavu {
 namespace {
 
-// For one key per column and one more.
-void waitForRunOfKeys(const RubySession& session, int columns) {
-    session.waitForKeyEcho(columns + 1, 300 + 8 * columns);
+// The time for one key per column and the key after them.
+constexpr DWORD runOfKeysMs(int columns) {
+    return 300 + 8 * columns;
 }
 
 }  // namespace
@@ -23,7 +22,8 @@ void outputRubyWord(RubySession& session, const std::string& chars, const std::s
              chars.c_str(), block.c_str(), columns, columnsOf(chars));
 
     const auto alignment = ColumnAlignment::atCaret();
-    session.pressUp();
+    const bool toLineEnds = session.extendsLinePair();
+    session.pressUp(toLineEnds);
     logRubyCaret("word-UP", 0, 1);
     debugLog("RUBY word-align startPx=%d pxW=%d canAlign=%d", alignment.startX, alignment.pxW,
              alignment.canAlign);
@@ -32,15 +32,15 @@ void outputRubyWord(RubySession& session, const std::string& chars, const std::s
     const CaretTrack track = session.trackCaret([&] { typeTextWithCaretWait(lines.pinyin); });
     debugLog("RUBY word-src-pick %s", track.describe().c_str());
 
-    sendKeyPresses({{VK_LEFT, columns}, {VK_DOWN}});
-    waitForRunOfKeys(session, columns);
+    sendKeyPresses({{VK_LEFT, columns}, {VK_DOWN}, {VK_END, toLineEnds}});
+    session.waitForKeyEcho(columns + 1 + toLineEnds, runOfKeysMs(columns));
     logRubyCaret("word-DOWN", 0, 2);
     const DownVerdict verdict = session.caretMovedDown(track.source, track.reference());
     debugLog("RUBY word-down-verdict %s",
              session.describe(verdict, track.source, alignment).c_str());
     if (!verdict.down) {
         session.pressEnterAfter(VK_RIGHT, columns, false);
-        waitForRunOfKeys(session, columns);
+        session.waitForKeyEcho(columns + 1, runOfKeysMs(columns));
     }
     alignment.alignToStartColumn();
 
@@ -57,10 +57,11 @@ void outputRubyMark(RubySession& session, const std::string& text) {
         pumpMessagesShort();
         logRubyCaret(tag, 0, step);
     };
+    const KeyPresses lineEnd = {VK_END, session.extendsLinePair()};
     logRubyCaret("punct-in", 0, 0);
-    press({{VK_UP}}, "punct-UP", 1);
+    press({{VK_UP}, lineEnd}, "punct-UP", 1);
     press({{VK_SPACE, kCellColumns}, {VK_LEFT, kCellColumns}}, "punct-LEFT", 2);
-    press({{VK_DOWN}}, "punct-DOWN", 3);
+    press({{VK_DOWN}, lineEnd}, "punct-DOWN", 3);
     sendUnicodeChars(toWide(plainCharacterCell(text)));
     Sleep(kSettleMs);
     logRubyCaret("punct-end", 0, 9);

@@ -78,6 +78,12 @@ RubySession::~RubySession() {
     timeEndPeriod(kTimerResolutionMs);
 }
 
+bool RubySession::extendsLinePair() const {
+    const auto control = EditControl::focused();
+    if (!control) return m_state.rubyReady;
+    return control->caretAtLineEnd() && control->lineAbove() == LineKind::Pinyin;
+}
+
 void RubySession::finishCharacters() {
     m_state.afterRubyOutput = true;
     m_state.rubyReady = true;
@@ -98,9 +104,9 @@ void RubySession::waitForKeyEchoOrTimeout(int count, DWORD maxMs) const {
     });
 }
 
-void RubySession::pressUp() const {
-    sendKeyPresses({{VK_UP}});
-    waitForKeyEcho(1, kUpEchoMs);
+void RubySession::pressUp(bool thenEnd) const {
+    sendKeyPresses({{VK_UP}, {VK_END, thenEnd}});
+    waitForKeyEcho(1 + thenEnd, kUpEchoMs);
 }
 
 void RubySession::pressEnterAfter(WORD sideKey, int columns, bool viaLineEnd) const {

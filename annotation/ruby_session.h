@@ -52,6 +52,9 @@ public:
 
     AnnotationState& state() const { return m_state; }
     DWORD elapsedMs() const { return GetTickCount() - m_start; }
+    // Whether the caret is at the end of a pair of annotated lines. Up and Down keep its pixel
+    // column, which a proportional font puts inside the other line, so End has to follow them.
+    bool extendsLinePair() const;
     // The caret stands after annotated characters, where the next output can go on.
     void finishCharacters();
 
@@ -59,7 +62,7 @@ public:
     // quiet, since some hosts never show injected keys to the input method.
     void waitForKeyEcho(int count, DWORD maxMs) const;
     void waitForKeyEchoOrTimeout(int count, DWORD maxMs) const;
-    void pressUp() const;
+    void pressUp(bool thenEnd) const;
     // Goes that many columns to one side, and then opens a line with an Enter that is let through.
     void pressEnterAfter(WORD sideKey, int columns, bool viaLineEnd) const;
 

@@ -1,0 +1,109 @@
+#include "tests/scenarios/scenario.h"
+
+#include <gtest/gtest.h>
+
+#include "base/system.h"
+#include "tests/annotation/visible_blanks.h"
+
+// An underscore in an expected document is an EN SPACE.
+namespace zavu::host {
+namespace {
+
+const std::string kAboveCharacters = "<Ctrl+Shift+;>";
+const std::string kAboveWord = "<Ctrl+Shift+'>";
+const std::string kNiHao = "nixhaox<Space>";
+const std::string kZhongGuo = "zhongvguow<Space>";
+const std::string kBothWords = "_nǐ___hǎo_zhōng_guó_\n_你___好___中___国__";
+
+void expectDocument(Scenario& scenario, const std::string& keys, std::string_view expected) {
+    const std::string document = visibleBlanks(scenario.type(keys));
+    EXPECT_TRUE(document == expected)
+        << keys << "\nexpected:\n[" << expected << "]\ngot:\n[" << document << ']';
+}
+
+// Only the output itself puts anything on the pinyin line.
+void duringTheOutput(Scenario& scenario, std::function<void()> action) {
+    once([&] { return scenario.document().find('n') != std::string::npos; }, std::move(action));
+}
+
+TEST(AboveCharacters, WordsExtendAPairOfLinesUntilEnter) {
+    for (const ControlKind control : {ControlKind::Edit, ControlKind::RichEdit}) {
+        Scenario scenario({.control = control});
+        expectDocument(scenario, kAboveCharacters + kNiHao + kZhongGuo, kBothWords);
+        expectDocument(scenario, "<Enter>" + kNiHao, kBothWords + "\n_nǐ___hǎo_\n_你___好__");
+        scenario.type("," + kZhongGuo + ".");
+        scenario.screenshot(control == ControlKind::Edit ? "annotation" : "annotation_rich");
+    }
+}
+
+TEST(AboveCharacters, TextOnTheLineAboveStartsANewGroup) {
+    Scenario scenario;
+    scenario.type(kAboveCharacters + kNiHao);
+    scenario.host().editor().setText("标题\n");
+    expectDocument(scenario, kNiHao, "标题\n_nǐ___hǎo_\n_你___好__");
+}
+
+TEST(AboveCharacters, AControlWithoutASystemCaretUsesTheLineAbove) {
+    for (const Quirk quirk : {Quirk::None, Quirk::FaultsInGetTextExt}) {
+        Scenario scenario({.control = ControlKind::FrameworkOnly, .quirk = quirk});
+        expectDocument(scenario, "<Enter>" + kAboveCharacters + kNiHao + kZhongGuo, kBothWords);
+    }
+}
+
+TEST(AboveCharacters, CharactersBeyondTheSyllablesAreWrittenToo) {
+    Scenario scenario({.moreWords = "花儿 hua1r 100 n"});
+    expectDocument(scenario, kAboveCharacters + "huavr<Space>", "_huār_____\n_花___儿__");
+}
+
+TEST(AboveCharacters, PunctuationTakesACellOnBothLinesOnceShiftIsUp) {
+    Scenario scenario;
+    const std::string lines = "_nǐ___hǎo_     \n_你___好__ ，  ";
+    expectDocument(scenario, kAboveCharacters + kNiHao + ",", lines);
+    expectDocument(scenario, "<Hold Shift>/1", lines);
+    expectDocument(scenario, "<Release Shift>" + kZhongGuo,
+                   "_nǐ___hǎo_               zhōng_guó_\n_你___好__ ，   ？   ！  _中___国__");
+}
+
+TEST(AboveCharacters, ThePerSyllableWriterOpensItsOwnLine) {
+    Scenario scenario({.environment = {{"ZAVU_RUBY_LEGACY", "1"}}});
+    expectDocument(scenario, kAboveCharacters + kNiHao, " nǐ   hǎo \n 你   好  ");
+}
+
+TEST(AboveCharacters, TheMarkerFileStopsAllNavigation) {
+    for (const bool perSyllable : {false, true}) {
+        Scenario scenario({.environment = {{"ZAVU_RUBY_LEGACY", perSyllable ? "1" : ""}}});
+        ASSERT_TRUE(replaceFile(tempFolder() / "zavu_ruby_noarrows.flag", ""));
+        expectDocument(scenario, kAboveCharacters + kNiHao,
+                       perSyllable ? " nǐ   你   hǎo  好  " : "_nǐ___hǎo__你___好__");
+    }
+}
+
+TEST(AboveWord, ThePinyinIsOneBlockWithOrWithoutALineAbove) {
+    for (const std::string lineAbove : {"", "<Enter>"}) {
+        Scenario scenario;
+        expectDocument(scenario, lineAbove + kAboveWord + kZhongGuo, "zhōngguó \n中国     ");
+        expectDocument(scenario, kNiHao, "zhōngguó nǐhǎo \n中国     你好  ");
+        scenario.screenshot("annotation_word");
+    }
+}
+
+TEST(DuringAnOutput, LettersThatReachTheKeyHandlerAreTypedAfterIt) {
+    Scenario scenario({.quirk = Quirk::SkipsKeyTest});
+    duringTheOutput(scenario, [] { queueKeys("zhongvguow"); });
+    expectDocument(scenario, kAboveCharacters + kNiHao + "<Space>", kBothWords);
+}
+
+TEST(DuringAnOutput, AHostThatEchoesNoKeyStillGetsEverything) {
+    Scenario scenario({.quirk = Quirk::HidesInjectedKeys});
+    expectDocument(scenario, kAboveCharacters + kNiHao + kZhongGuo, kBothWords);
+}
+
+TEST(DuringAnOutput, AReleasedServiceLivesUntilItHasFinished) {
+    Scenario scenario;
+    duringTheOutput(scenario, [&] { scenario.host().releaseService(); });
+    expectDocument(scenario, kAboveCharacters + kNiHao, "_nǐ___hǎo_\n_你___好__");
+    EXPECT_EQ(scenario.host().service(), nullptr);
+}
+
+}  // namespace
+}  // namespace zavu::host
