@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <bit>
-#include <numeric>
+#include <compare>
 
 #include "base/log.h"
 #include "base/system.h"
@@ -49,22 +49,18 @@ void appendInitials(std::string& key, const DictEntry& entry) {
     for (int i = 0; i < entry.numSyllables(); ++i) key += entry.syllableCode(i).substr(0, 1);
 }
 
-// The slot that holds `key`, or the free one where it belongs.
-template <typename KeyAt>
-std::size_t slotOf(std::span<const std::uint32_t> slots, std::string_view key, KeyAt keyAt) {
-    const std::size_t mask = slots.size() - 1;
-    std::size_t slot = std::hash<std::string_view>{}(key)&mask;
-    while (slots[slot] != 0 && keyAt(slots[slot] - 1) != key) slot = (slot + 1) & mask;
-    return slot;
-}
-
-// Eight bytes from `offset` as a number that orders as they do.
-std::uint64_t orderOfBytes(std::string_view text, std::size_t offset) {
-    std::uint64_t order = 0;
+// Bytes from `offset` on as a number that orders as they do.
+template <typename Number>
+Number orderOfBytes(std::string_view text, std::size_t offset) {
+    Number order = 0;
     for (std::size_t i = offset; i < offset + sizeof order; ++i) {
         order = order << 8 | (i < text.size() ? static_cast<unsigned char>(text[i]) : 0u);
     }
     return order;
+}
+
+std::size_t hashOf(std::string_view key) {
+    return std::hash<std::string_view>{}(key);
 }
 
 void logIndex(std::span<const DictEntry> entries, std::size_t keyCount) {
@@ -79,17 +75,17 @@ void logIndex(std::span<const DictEntry> entries, std::size_t keyCount) {
 
 }  // namespace
 
-// Numbers the distinct keys as it meets them, then lays keys and entries out in key order. The
-// index is built in every application that the user types in, so nothing is allocated per key.
+// The index is built in every application that the user types in. Sorting all entries by their keys
+// walks memory in order, which is much faster than looking each key up in a growing table.
 class KeyIndex::Builder {
 public:
-    // An entry has at most two keys, so a fifth of the slots always stays free.
-    explicit Builder(std::size_t entryCount) : m_slots(std::bit_ceil(entryCount * 5 / 2 + 2)) {
-        m_keys.reserve(entryCount);
+    explicit Builder(std::size_t entryCount) {
         m_filings.reserve(entryCount * 2);
+        m_frequencies.reserve(entryCount);
     }
 
     void add(const DictEntry& entry, EntryIndex index) {
+        m_frequencies.push_back(entry.frequency());
         m_scratch.clear();
         if (entry.numSyllables() == 1) {
             appendSingleSyllableKey(m_scratch, entry);
@@ -104,86 +100,95 @@ public:
     }
 
     void moveInto(KeyIndex& index) {
-        index.m_keyTexts.resize(m_texts.size());
-        index.m_postings.resize(m_filings.size());
-        index.m_sortedKeys.reserve(m_keys.size());
-        char* nextText = index.m_keyTexts.data();
-        std::uint32_t nextPosting = 0;
-        for (const SortItem& item : sortKeys()) {
-            Key& key = m_keys[item.key];
-            index.m_sortedKeys.push_back({{nextText, key.length},
-                                          {index.m_postings.data() + nextPosting, key.entryCount},
-                                          key.fewestSyllables,
-                                          key.highestFrequency});
-            nextText += textOf(item.key).copy(nextText, key.length);
-            m_slots[key.slot] = static_cast<std::uint32_t>(index.m_sortedKeys.size());
-            key.nextPosting = nextPosting;
-            nextPosting += key.entryCount;
+        std::ranges::sort(m_filings, [this](const Filing& a, const Filing& b) {
+            const auto order = compareKeys(a, b);
+            return order != 0 ? order < 0 : a.entry < b.entry;
+        });
+        reserve(index);
+        for (std::size_t i = 0; i < m_filings.size(); ++i) {
+            const Filing& filing = m_filings[i];
+            index.m_postings.push_back(filing.entry);
+            if (beginsKey(i)) addKey(index, filing);
+
+            IndexKey& key = index.m_sortedKeys.back();
+            key.entries = {key.entries.data(), key.entries.size() + 1};
+            key.fewestSyllables = std::min<int>(key.fewestSyllables, filing.syllables);
+            key.highestFrequency = std::max(key.highestFrequency,
+                                            m_frequencies[static_cast<std::size_t>(filing.entry)]);
         }
-        for (const auto& [key, entry] : m_filings)
-            index.m_postings[m_keys[key].nextPosting++] = entry;
-        index.m_slots = std::move(m_slots);
     }
 
 private:
-    struct Key {
-        std::uint32_t offset = 0;
-        std::uint32_t slot = 0;
-        std::uint32_t entryCount = 0;
-        std::uint32_t nextPosting = 0;
-        std::uint32_t highestFrequency = 0;
-        std::uint8_t length = 0;
-        std::uint8_t fewestSyllables = DictEntry::kMaxSyllables;
-    };
+    // One entry under one key. The key's first bytes stand here as numbers, which settle nearly
+    // every comparison; only what follows them is kept as text.
     struct Filing {
-        std::uint32_t key;
-        EntryIndex entry;
-    };
-    // The first sixteen bytes settle nearly every comparison without a look at the text.
-    struct SortItem {
         std::uint64_t head;
-        std::uint64_t tail;
-        std::uint32_t key;
+        std::uint32_t tail;
+        EntryIndex entry;
+        std::uint32_t restOffset;
+        std::uint8_t length;
+        std::uint8_t syllables;
     };
+    static constexpr std::size_t kInlineBytes = sizeof(Filing::head) + sizeof(Filing::tail);
 
-    std::string_view textOf(std::uint32_t key) const {
-        return {m_texts.data() + m_keys[key].offset, m_keys[key].length};
+    void file(std::string_view key, const DictEntry& entry, EntryIndex index) {
+        m_filings.push_back({.head = orderOfBytes<std::uint64_t>(key, 0),
+                             .tail = orderOfBytes<std::uint32_t>(key, sizeof(Filing::head)),
+                             .entry = index,
+                             .restOffset = static_cast<std::uint32_t>(m_rests.size()),
+                             .length = static_cast<std::uint8_t>(key.size()),
+                             .syllables = static_cast<std::uint8_t>(entry.numSyllables())});
+        if (key.size() > kInlineBytes) m_rests += key.substr(kInlineBytes);
     }
 
-    void file(std::string_view text, const DictEntry& entry, EntryIndex index) {
-        const std::size_t slot = slotOf(m_slots, text, [this](auto key) { return textOf(key); });
-        if (m_slots[slot] == 0) {
-            m_keys.push_back({.offset = static_cast<std::uint32_t>(m_texts.size()),
-                              .slot = static_cast<std::uint32_t>(slot),
-                              .length = static_cast<std::uint8_t>(text.size())});
-            m_texts += text;
-            m_slots[slot] = static_cast<std::uint32_t>(m_keys.size());
+    std::string_view restOf(const Filing& filing) const {
+        if (filing.length <= kInlineBytes) return {};
+        return {m_rests.data() + filing.restOffset, filing.length - kInlineBytes};
+    }
+
+    std::strong_ordering compareKeys(const Filing& a, const Filing& b) const {
+        if (a.head != b.head) return a.head <=> b.head;
+        return a.tail != b.tail ? a.tail <=> b.tail : restOf(a) <=> restOf(b);
+    }
+
+    bool beginsKey(std::size_t position) const {
+        return position == 0 || compareKeys(m_filings[position - 1], m_filings[position]) != 0;
+    }
+
+    // Exactly, for the keys are views of the texts and postings.
+    void reserve(KeyIndex& index) const {
+        std::size_t keys = 0;
+        std::size_t bytes = 0;
+        for (std::size_t i = 0; i < m_filings.size(); ++i) {
+            if (!beginsKey(i)) continue;
+            ++keys;
+            bytes += m_filings[i].length;
         }
-        Key& key = m_keys[m_slots[slot] - 1];
-        ++key.entryCount;
-        key.fewestSyllables =
-            std::min(key.fewestSyllables, static_cast<std::uint8_t>(entry.numSyllables()));
-        key.highestFrequency = std::max(key.highestFrequency, entry.frequency());
-        m_filings.push_back({m_slots[slot] - 1, index});
+        index.m_sortedKeys.reserve(keys);
+        index.m_keyTexts.reserve(bytes);
+        index.m_postings.reserve(m_filings.size());
     }
 
-    std::vector<SortItem> sortKeys() const {
-        std::vector<SortItem> items;
-        items.reserve(m_keys.size());
-        for (std::uint32_t key = 0; key < m_keys.size(); ++key) {
-            items.push_back({orderOfBytes(textOf(key), 0), orderOfBytes(textOf(key), 8), key});
-        }
-        std::ranges::sort(items, [this](const SortItem& a, const SortItem& b) {
-            if (a.head != b.head) return a.head < b.head;
-            return a.tail != b.tail ? a.tail < b.tail : textOf(a.key) < textOf(b.key);
-        });
-        return items;
+    // A key without entries yet, whose first is to be the latest posting.
+    void addKey(KeyIndex& index, const Filing& filing) const {
+        std::vector<char>& texts = index.m_keyTexts;
+        const std::size_t start = texts.size();
+        const auto appendBytes = [&](auto number) {
+            for (std::size_t i = sizeof number; i-- > 0 && texts.size() - start < filing.length;) {
+                texts.push_back(static_cast<char>(number >> 8 * i));
+            }
+        };
+        appendBytes(filing.head);
+        appendBytes(filing.tail);
+        std::ranges::copy(restOf(filing), std::back_inserter(texts));
+        index.m_sortedKeys.push_back({.text = {&texts[start], filing.length},
+                                      .entries = std::span(index.m_postings).last(1).first(0),
+                                      .fewestSyllables = filing.syllables});
     }
 
-    std::vector<std::uint32_t> m_slots;
-    std::vector<Key> m_keys;
     std::vector<Filing> m_filings;
-    std::string m_texts;
+    std::vector<std::uint32_t> m_frequencies;  // By entry.
+    std::string m_rests;
     std::string m_scratch;
 };
 
@@ -193,8 +198,20 @@ KeyIndex::KeyIndex(std::span<const DictEntry> entries) {
         builder.add(entries[i], static_cast<EntryIndex>(i));
     }
     builder.moveInto(*this);
+    buildHashTable();
     collectSyllables();
     if (debugEnabled()) logIndex(entries, m_sortedKeys.size());
+}
+
+void KeyIndex::buildHashTable() {
+    // At least a third of the slots stays free.
+    m_slots.resize(std::bit_ceil(m_sortedKeys.size() * 3 / 2 + 2));
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::uint32_t number = 0; const IndexKey& key : m_sortedKeys) {
+        std::size_t slot = hashOf(key.text) & mask;
+        while (m_slots[slot] != 0) slot = (slot + 1) & mask;
+        m_slots[slot] = ++number;
+    }
 }
 
 void KeyIndex::collectSyllables() {
@@ -212,9 +229,12 @@ void KeyIndex::collectSyllables() {
 
 std::span<const EntryIndex> KeyIndex::find(std::string_view key) const {
     if (m_slots.empty()) return {};
-    const std::uint32_t found = m_slots[slotOf(
-        m_slots, key, [this](auto position) { return m_sortedKeys[position].text; })];
-    return found == 0 ? std::span<const EntryIndex>() : m_sortedKeys[found - 1].entries;
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t slot = hashOf(key) & mask; m_slots[slot] != 0; slot = (slot + 1) & mask) {
+        const IndexKey& found = m_sortedKeys[m_slots[slot] - 1];
+        if (found.text == key) return found.entries;
+    }
+    return {};
 }
 
 std::array<std::span<const EntryIndex>, 5> KeyIndex::findWithEachTone(std::string_view key) const {

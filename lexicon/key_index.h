@@ -49,6 +49,7 @@ public:
 private:
     class Builder;
 
+    void buildHashTable();
     void collectSyllables();
 
     std::vector<char> m_keyTexts;
