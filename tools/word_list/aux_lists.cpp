@@ -70,9 +70,7 @@ void addTranslations(Translations& translations, const DictionarySense& sense,
 
 double senseProbability(const std::string& text, const DictionarySense& sense, const Usage& usage,
                         const Characters& characters) {
-    for (const std::string_view character : utf8Characters(text)) {
-        if (!characters.contains(character)) return 0;
-    }
+    if (!isWritable(characters, text)) return 0;
     if (sense.reading.size() > 1) return usage.probability(text);
     const auto& readings = characters.at(text).readings;
     const auto reading =

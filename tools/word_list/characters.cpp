@@ -16,11 +16,12 @@ struct Marking {
 };
 
 constexpr char kNounLetter = 'o';
+constexpr char kVerbLetter = 'e';
 constexpr char kSurnameLetter = 'r';
 
 // By the tag's first letter.
 constexpr Marking kLetterForTag[] = {
-    {"nqmtsf", kNounLetter}, {"v", 'e'}, {"abdzpcr", 'a'}, {"u", 'l'}};
+    {"nqmtsf", kNounLetter}, {"v", kVerbLetter}, {"abdzpcr", 'a'}, {"u", 'l'}};
 
 constexpr Marking kLetterForGloss[] = {
     {"classifier", kNounLetter},
@@ -31,35 +32,37 @@ constexpr Marking kLetterForGloss[] = {
     {"surname ", kSurnameLetter},
 };
 
-void addLetter(std::string& letters, char letter) {
-    if (!isOneOf(letter, letters)) letters += letter;
+void addLetter(std::vector<Suffix>& suffixes, char letter) {
+    if (std::ranges::count(suffixes, letter, &Suffix::letter) == 0) suffixes.push_back({letter});
 }
 
-void addGlossLetters(std::string& letters, const DictionarySense& sense) {
+void addGlossLetters(std::vector<Suffix>& suffixes, const DictionarySense& sense) {
     for (const std::string& gloss : sense.glosses) {
-        if (gloss.starts_with("to ")) addLetter(letters, 'e');
+        if (gloss.starts_with("to ")) addLetter(suffixes, kVerbLetter);
         for (const auto& [sign, letter] : kLetterForGloss) {
             const bool applies = letter != kSurnameLetter || sense.properName;
-            if (applies && gloss.find(sign) != std::string::npos) addLetter(letters, letter);
+            if (applies && gloss.find(sign) != std::string::npos) addLetter(suffixes, letter);
         }
     }
 }
 
-std::string suffixLettersOf(const std::string& text, const CharacterReading& reading,
-                            const Sources& sources) {
-    std::string letters;
+std::vector<Suffix> suffixesOf(const std::string& text, const CharacterReading& reading,
+                               const Sources& sources) {
+    std::vector<Suffix> suffixes;
     for (const std::string& tag : reading.tags) {
         for (const auto& [initials, letter] : kLetterForTag) {
-            if (isOneOf(tag.front(), initials)) addLetter(letters, letter);
+            if (isOneOf(tag.front(), initials)) suffixes.push_back({letter, tag});
         }
     }
     if (const auto* senses = lookUp(sources.senses, text)) {
         for (const DictionarySense& sense : *senses) {
-            if (sense.reading.front() == reading.syllable) addGlossLetters(letters, sense);
+            if (sense.reading.front() == reading.syllable) addGlossLetters(suffixes, sense);
         }
     }
-    if (withoutChars(letters, {&kSurnameLetter, 1}).empty()) letters += kNounLetter;
-    return letters;
+    const auto isSurname = [](const Suffix& suffix) { return suffix.letter == kSurnameLetter; };
+    if (std::ranges::all_of(suffixes, isSurname)) addLetter(suffixes, kNounLetter);
+    if (const auto* strokes = lookUp(sources.strokes, text)) addLetter(suffixes, strokes->front());
+    return suffixes;
 }
 
 void addShare(std::vector<WeightedReading>& shares, const Syllable& syllable, double share) {
@@ -73,7 +76,7 @@ void addShare(std::vector<WeightedReading>& shares, const Syllable& syllable, do
 
 // 头 is neutral in 石头, but not when it stands alone.
 Syllable standingAlone(const Syllable& syllable, const std::vector<Syllable>& standard) {
-    if (syllable.tone != Syllable::kNeutral || contains(standard, syllable)) return syllable;
+    if (!syllable.isNeutral() || contains(standard, syllable)) return syllable;
     const auto toned = std::ranges::find(standard, syllable.spelling, &Syllable::spelling);
     return toned == standard.end() ? syllable : *toned;
 }
@@ -110,13 +113,19 @@ Character describe(const std::string& text, const UnihanCharacter& source, const
     for (const auto& [syllables, share] : readingShares(text, source, tables)) {
         CharacterReading reading{syllables.front(), usage.probability(text) * share};
         if (share >= kLeastShareForTags) reading.tags = usage.tags(text);
-        reading.suffixLetters = suffixLettersOf(text, reading, sources);
+        reading.suffixes = suffixesOf(text, reading, sources);
         character.readings.push_back(std::move(reading));
     }
     return character;
 }
 
 }  // namespace
+
+bool isWritable(const Characters& characters, std::string_view text) {
+    return std::ranges::all_of(utf8Characters(text), [&](std::string_view character) {
+        return characters.contains(character);
+    });
+}
 
 Characters collectCharacters(const Sources& sources, const Tables& tables, const Usage& usage,
                              Omissions& omissions) {

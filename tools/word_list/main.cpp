@@ -5,7 +5,8 @@
 
 #include "lexicon/main_dict.h"
 #include "tools/word_list/aux_lists.h"
-#include "tools/word_list/records.h"
+#include "tools/word_list/character_records.h"
+#include "tools/word_list/word_records.h"
 #include "userdata/aux_formats.h"
 
 namespace zavu {
@@ -26,9 +27,11 @@ std::vector<Product> makeProducts(const Sources& sources, const Tables& tables,
     const Usage usage(sources, tables);
     const Characters characters = collectCharacters(sources, tables, usage, omissions);
     const std::vector<Word> words = collectWords(sources, tables, usage, characters, omissions);
-    const std::vector<DictEntry> records = makeRecords(characters, words, tables, omissions);
+    RecordList records(omissions);
+    addCharacterRecords(records, characters, tables);
+    addWordRecords(records, words, tables);
     return {
-        {"lanwxingy.dic", records.size(), serializeMainDict(records)},
+        {"lanwxingy.dic", records.entries().size(), serializeMainDict(records.entries())},
         auxProduct("bh.dic", makeStrokeList(characters)),
         auxProduct("en.dic", makeEnglishList(sources, usage, characters)),
         auxProduct("tong.dic", makeSynonymList(sources, usage, words)),

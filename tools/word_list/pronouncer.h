@@ -16,11 +16,12 @@ public:
 
     // The most usual first; never empty.
     std::vector<WeightedReading> readingsOf(std::string_view text) const;
+    // The text cut into dictionary words and characters.
+    std::vector<std::string_view> likeliestWords(std::string_view text) const;
 
 private:
     std::vector<WeightedReading> ofCharacter(std::string_view text) const;
     std::vector<WeightedReading> fromDictionaries(std::string_view text) const;
-    std::vector<std::string_view> likeliestWords(std::string_view text) const;
 
     const Sources& m_sources;
     const Tables& m_tables;

@@ -49,7 +49,7 @@ Syllable parseSyllable(std::string_view pinyin) {
 }
 
 std::string toneDigit(const Syllable& syllable) {
-    return syllable.tone == Syllable::kNeutral ? "" : std::to_string(syllable.tone);
+    return syllable.isNeutral() ? "" : std::to_string(syllable.tone);
 }
 
 }  // namespace
@@ -80,6 +80,15 @@ std::vector<std::string> syllableCodes(const Reading& reading) {
         }
     }
     return codes;
+}
+
+std::string homophoneKey(const Reading& reading) {
+    std::string key;
+    for (const Syllable& syllable : reading) {
+        const std::string twin = retroflexTwin(syllable.spelling);
+        key += twin.size() > syllable.spelling.size() ? twin : syllable.spelling;
+    }
+    return key;
 }
 
 std::string numberedPinyin(const Reading& reading) {

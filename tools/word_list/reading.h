@@ -13,6 +13,7 @@ struct Syllable {
     std::string spelling;  // Standard, with v for ü.
     int tone = kNeutral;
 
+    bool isNeutral() const { return tone == kNeutral; }
     bool operator==(const Syllable&) const = default;
 };
 
@@ -29,6 +30,9 @@ std::optional<Reading> parseReading(std::string_view pinyin);
 std::string syllableCode(const Syllable& syllable);
 // The slots of a word, with an erhua joined to the syllable before it.
 std::vector<std::string> syllableCodes(const Reading& reading);
+
+// The same for all readings that one typed input offers together, fuzzy initials included.
+std::string homophoneKey(const Reading& reading);
 
 // "lv4se4"
 std::string numberedPinyin(const Reading& reading);

@@ -1,30 +1,41 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
-// From probabilities to the two numbers of a record.
+// From probabilities to the numbers of a record.
 //
-// Composition adds up base scores, so a base score is the logarithm of the probability, shifted to
-// cancel what the composer adds for a word's length: the best sum is then the likeliest sentence.
-// The frequency orders the abbreviation lists and is what a word gains by being chosen. It is kept
-// nearly level, because the composer prefers the path with the most frequent word to the better
-// sum.
+// The composer adds up base scores, so a base score is the logarithm of the probability, shifted to
+// cancel the composer's own terms: the best sum is then the likeliest sentence. The frequency
+// orders the abbreviation lists and is what a word gains by being chosen. Among common words it is
+// level, because the composer prefers the path with the most frequent word to the better sum.
 namespace zavu {
 
-std::uint32_t wordFrequency(double probability);
-std::uint32_t characterFrequency(double probability);
+struct Rank {
+    std::uint32_t frequency = 0;
+    double score = 0;
 
-double wordScore(double probability, std::string_view text, int syllables);
-// For the records by which a character enters a sentence.
-double composingScore(double probability, std::string_view text);
-// For the records by which it is listed under its toneless syllable.
-double listingScore(double probability);
+    // Of several records of one text the best survives and is learned; this one must not.
+    Rank justBehind() const;
+    Rank justAhead() const;
+};
 
-// How far a score stays below that of the best homophone: never so far that choosing the word
-// would not lift it to the first place.
-double learnableGap(double gap);
+Rank wordRank(double probability, std::string_view text, std::size_t syllables);
+// For the record by which a character enters a sentence.
+Rank composingRank(double probability, std::string_view text);
+// For the records that only list it.
+Rank listingRank(double probability);
 
-float weightPercentFor(double baseScore, std::uint32_t frequency);
+// Each use adds but one point to a learned word, so homophones within `closeNats` of the likeliest
+// are drawn level with it, and use alone orders them. The others move up by as much.
+double drawnTowards(double likeliest, double probability, double closeNats);
+// Never so far behind the best homophone that choosing it would not put it first.
+Rank withinReach(Rank rank, const Rank& best);
+
+// The composer's bonuses for parts of speech outweigh any difference of probability, and make
+// sentences worse. Its rules pass over a tag in capitals.
+std::string mutedTag(std::string_view tag);
 
 }  // namespace zavu

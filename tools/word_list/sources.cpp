@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <array>
+#include <cmath>
 
 namespace zavu {
 namespace {
@@ -91,8 +91,8 @@ void readSenses(const Path& path, Sources& sources) {
 // These lists give the tones as spoken and an erhua as a neutral syllable.
 void restoreDictionaryForm(std::string_view character, Syllable& syllable) {
     if (character == "一") syllable.tone = 1;
-    if (character == "不" && syllable.tone != Syllable::kNeutral) syllable.tone = 4;
-    if (character == "儿" && syllable.tone == Syllable::kNeutral) syllable = kErhua;
+    if (character == "不" && !syllable.isNeutral()) syllable.tone = 4;
+    if (character == "儿" && syllable.isNeutral()) syllable = kErhua;
 }
 
 TextMap<Reading> readWordReadings(const Path& path) {
@@ -111,12 +111,14 @@ TextMap<Reading> readWordReadings(const Path& path) {
     return readings;
 }
 
-// From rows that begin with a text and its count.
-Probabilities toProbabilities(const Path& path, const std::vector<Row>& rows) {
+// From rows that begin with a text and a number, of which `toCount` makes its count.
+template <typename ToCount = std::identity>
+Probabilities toProbabilities(const Path& path, const std::vector<Row>& rows,
+                              ToCount toCount = {}) {
     Probabilities probabilities;
     double total = 0;
     for (const Row& row : rows) {
-        const double count = parseNumber(path, row[1]);
+        const double count = toCount(parseNumber(path, row[1]));
         probabilities[row[0]] += count;
         total += count;
     }
@@ -128,6 +130,13 @@ void readWritten(const Path& path, Sources& sources) {
     const auto rows = readRows(path, 3, ' ');
     sources.written = toProbabilities(path, rows);
     for (const Row& row : rows) sources.writtenTags[row[0]] = row[2];
+}
+
+void readSpread(const Path& path, Sources& sources) {
+    const auto shareOfDocuments = [](double inverseFrequency) {
+        return std::exp(-inverseFrequency);
+    };
+    sources.spread = toProbabilities(path, readRows(path, 2, ' '), shareOfDocuments);
 }
 
 void readSpoken(const Path& path, Sources& sources) {
@@ -184,6 +193,7 @@ Sources readSources(const Path& folder) {
         sources.synonyms.emplace_back(row[0], row[1]);
     }
     readWritten(folder / "written-counts.txt", sources);
+    readSpread(folder / "document-counts.txt", sources);
     readSpoken(folder / "spoken-counts.js", sources);
     for (const char* name : {"web-ranking-1.json", "web-ranking-2.json"}) {
         sources.webRankings.push_back(readRanking(folder / name));

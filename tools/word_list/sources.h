@@ -38,6 +38,7 @@ struct Sources {
 
     Probabilities written;
     TextMap<std::string> writtenTags;
+    Probabilities spread;  // By the number of documents that hold a word.
     Probabilities spoken;
     // The most frequent runs of characters on the web, whether words or not; the commonest first.
     std::vector<std::vector<std::string>> webRankings;

@@ -4,7 +4,6 @@ namespace zavu {
 namespace {
 
 constexpr double kPerCent = 1e-2;
-constexpr double kPerMillion = 1e-6;
 
 std::vector<std::string> wordsOf(std::string_view field) {
     const auto words = splitBySpaces(field);
@@ -50,7 +49,8 @@ void readEverydayWords(const Path& path, Tables& tables) {
     }
 }
 
-void readPatterns(const Path& path, Tables& tables) {
+std::vector<Pattern> readPatterns(const Path& path) {
+    std::vector<Pattern> patterns;
     TextMap<std::vector<std::string>> groups;
     for (const Row& row : readRows(path, 2)) {
         std::vector<std::vector<std::string>> choices;
@@ -69,9 +69,10 @@ void readPatterns(const Path& path, Tables& tables) {
         if (row[0].starts_with('@')) {
             groups[row[0]] = choices.front();
         } else {
-            tables.patterns.push_back({parseNumber(path, row[0]), std::move(choices)});
+            patterns.push_back({parseNumber(path, row[0]), std::move(choices)});
         }
     }
+    return patterns;
 }
 
 }  // namespace
@@ -85,7 +86,8 @@ Tables readTables(const Path& folder) {
     tables.tags = readLabels(folder / "tags.tsv");
     tables.nameTags = readLabels(folder / "names.tsv");
     readEverydayWords(folder / "everyday.tsv", tables);
-    readPatterns(folder / "patterns.tsv", tables);
+    tables.collocations = readPatterns(folder / "collocations.tsv");
+    tables.patterns = readPatterns(folder / "patterns.tsv");
     return tables;
 }
 

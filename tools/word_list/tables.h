@@ -10,13 +10,15 @@
 // The hand-kept tables of resources/words/. Each file explains its columns.
 namespace zavu {
 
+inline constexpr double kPerMillion = 1e-6;
+
 struct WeightedReading {
     Reading reading;
     double share = 1;
 };
 
 struct Pattern {
-    double affinity = 1;  // How much likelier the parts are together than by chance.
+    double factor = 1;                              // The number that begins its row.
     std::vector<std::vector<std::string>> choices;  // For each part: words, or "<tag>".
 };
 
@@ -26,6 +28,7 @@ struct Tables {
     TextMap<std::vector<std::string>> tags;
     TextMap<std::vector<std::string>> nameTags;
     TextMap<double> leastProbabilities;
+    std::vector<Pattern> collocations;
     std::vector<Pattern> patterns;
 };
 

@@ -12,15 +12,17 @@ constexpr double kZipfOffset = 60;
 constexpr double kZipfExponent = 1.15;
 constexpr double kFirstRankingWeight = 0.75;
 
-constexpr double kWrittenWeight = 0.4;
-constexpr double kSpokenWeight = 0.3;
+constexpr double kWrittenWeight = 0.25;
+constexpr double kSpreadWeight = 0.27;
+constexpr double kSpokenWeight = 0.26;
+constexpr double kWebWeight = 0.22;
 // Below 1, so that what one source alone overrates counts for less than what all agree on.
-constexpr double kBlendExponent = 0.5;
+constexpr double kBlendExponent = 0.6;
 
 // A ranking counts a character inside words too.
-constexpr double kWebShareAlone = 0.2;
+constexpr double kWebShareAlone = 0.1;
 // The other sources cut 我的 and 是一个 apart, so their silence says nothing against a phrase.
-constexpr double kWebShareOfPhrase = 0.5;
+constexpr double kWebShareOfPhrase = 0.4;
 // A run that is nearly always part of one longer run, as 自然而 is, was only a step towards it.
 constexpr double kFragmentShare = 0.6;
 
@@ -32,11 +34,19 @@ double probabilityIn(const Probabilities& probabilities, std::string_view text) 
     return probability ? *probability : 0;
 }
 
-double blend(double written, double spoken, double web) {
-    const double sum = kWrittenWeight * std::pow(written, kBlendExponent) +
-                       kSpokenWeight * std::pow(spoken, kBlendExponent) +
-                       (1 - kWrittenWeight - kSpokenWeight) * std::pow(web, kBlendExponent);
-    return std::pow(sum, 1 / kBlendExponent);
+struct Opinion {
+    double weight;
+    double probability;
+};
+
+double blend(std::initializer_list<Opinion> opinions) {
+    double sum = 0;
+    double weights = 0;
+    for (const auto& [weight, probability] : opinions) {
+        sum += weight * std::pow(probability, kBlendExponent);
+        weights += weight;
+    }
+    return std::pow(sum / weights, 1 / kBlendExponent);
 }
 
 }  // namespace
@@ -76,7 +86,10 @@ void Usage::dropWebFragments() {
 double Usage::probability(std::string_view text) const {
     const double web = probabilityIn(m_web, text);
     return std::max({
-        blend(probabilityIn(m_sources.written, text), probabilityIn(m_sources.spoken, text), web),
+        blend({{kWrittenWeight, probabilityIn(m_sources.written, text)},
+               {kSpreadWeight, probabilityIn(m_sources.spread, text)},
+               {kSpokenWeight, probabilityIn(m_sources.spoken, text)},
+               {kWebWeight, web}}),
         utf8Length(text) > 1 ? web * kWebShareOfPhrase : 0,
         probabilityIn(m_tables.leastProbabilities, text),
         isAttested(text) ? kLeastAttested : kLeast,

@@ -11,10 +11,17 @@ namespace {
 // What no dictionary vouches for must be this common. Two syllables can be many things, and a
 // rare word in their place keeps the engine from composing two common characters.
 constexpr double kLeastShortWord = 3e-8;
-constexpr double kLeastLongWord = 1.2e-8;
-constexpr double kLeastPatternPhrase = 3e-7;
+constexpr double kLeastLongWord = 1e-8;
+// Below this, a longer phrase is kept only where its words alone would come out wrong. Any three
+// syllables that are listed keep the engine from cutting four in the middle.
+constexpr double kLeastEvidentPhrase = 1e-7;
 
-constexpr double kOtherToneShare = 0.9;
+constexpr double kLeastPatternPhrase = 3e-7;
+constexpr double kLeastLongPatternPhrase = 1e-6;
+// What the web rankings lack is rarer than the last that they hold.
+constexpr double kMostPatternPhrase = 4e-7;
+
+constexpr double kOtherSpellingShare = 0.9;
 
 struct Phrase {
     std::string text;
@@ -26,56 +33,50 @@ class Collector {
 public:
     Collector(const Sources& sources, const Tables& tables, const Usage& usage,
               const Characters& characters)
-        : m_tables(tables),
-          m_usage(usage),
+        : m_usage(usage),
           m_characters(characters),
           m_pronouncer(sources, tables, usage, characters) {}
 
     void addListed(Omissions& omissions);
-    void addPattern(const Pattern& pattern);
+    void addCollocations(const Pattern& pattern);
+    void addGuesses(const Pattern& pattern);
+    void dropEvidentPhrases();
     std::vector<Word> words() const;
 
 private:
-    bool isWritable(std::string_view text) const;
-    bool isWorthKeeping(std::string_view text) const;
-    Phrase phraseOf(const std::string& text) const;
+    Phrase phraseOf(std::string_view text) const;
     std::vector<Phrase> choicesOf(const std::vector<std::string>& choices) const;
-    std::string tagOf(std::string_view text) const;
+    std::vector<Phrase> expand(const Pattern& pattern, double least) const;
+    void raise(const Phrase& phrase);
+    bool isEvident(std::string_view text) const;
+    bool isLikeliest(std::string_view text) const;
     std::vector<Reading> waysToType(std::string_view text, const Reading& reading) const;
 
-    const Tables& m_tables;
     const Usage& m_usage;
     const Characters& m_characters;
     Pronouncer m_pronouncer;
     std::map<std::string, Phrase> m_phrases;
-    TextMap<std::vector<Phrase>> m_byTag;  // "<v>": the verbs, and "<v1>" those of one character.
+    TextMap<std::vector<Phrase>> m_byTag;  // Under "<v2>", the verbs of two characters.
+    TextMap<double> m_likeliest;           // By homophoneKey.
 };
 
-bool Collector::isWritable(std::string_view text) const {
-    return std::ranges::all_of(utf8Characters(text), [&](std::string_view character) {
-        return m_characters.contains(character);
-    });
-}
-
-bool Collector::isWorthKeeping(std::string_view text) const {
-    const double least = utf8Length(text) == 2 ? kLeastShortWord : kLeastLongWord;
-    return m_usage.isAttested(text) || m_usage.probability(text) >= least;
-}
-
-Phrase Collector::phraseOf(const std::string& text) const {
-    return {text, m_usage.probability(text), m_pronouncer.readingsOf(text)};
+Phrase Collector::phraseOf(std::string_view text) const {
+    return {std::string(text), m_usage.probability(text), m_pronouncer.readingsOf(text)};
 }
 
 void Collector::addListed(Omissions& omissions) {
     for (const std::string& text : m_usage.texts()) {
-        if (!isWorthKeeping(text)) continue;
-        if (!isWritable(text)) {
+        const std::size_t length = utf8Length(text);
+        const double least = length == 2 ? kLeastShortWord : kLeastLongWord;
+        if (!m_usage.isAttested(text) && m_usage.probability(text) < least) continue;
+        if (!isWritable(m_characters, text)) {
             ++omissions["words with a character outside the standard table"];
             continue;
         }
         const Phrase phrase = phraseOf(text);
-        const std::size_t length = utf8Length(text);
         if (length > 1) m_phrases[text] = phrase;
+        double& likeliest = m_likeliest[homophoneKey(phrase.readings.front().reading)];
+        likeliest = std::max(likeliest, phrase.probability);
         for (const std::string& tag : m_usage.tags(text)) {
             m_byTag[formatText("<%s%zu>", tag.c_str(), length)].push_back(phrase);
         }
@@ -87,73 +88,103 @@ std::vector<Phrase> Collector::choicesOf(const std::vector<std::string>& choices
     for (const std::string& choice : choices) {
         if (const auto* tagged = lookUp(m_byTag, choice)) {
             phrases.insert(phrases.end(), tagged->begin(), tagged->end());
-        } else if (isWritable(choice)) {
+        } else if (isWritable(m_characters, choice)) {
             phrases.push_back(phraseOf(choice));
         } else {
-            throw FileError("patterns.tsv", choice + " is neither a word nor a tag");
+            throw std::runtime_error(choice + " in a table is neither a word nor a tag");
         }
     }
     return phrases;
 }
 
-void Collector::addPattern(const Pattern& pattern) {
-    std::vector<Phrase> made = {{"", pattern.affinity}};
+// Each phrase has the pattern's factor times the probabilities of its parts.
+std::vector<Phrase> Collector::expand(const Pattern& pattern, double least) const {
+    std::vector<Phrase> made = {{"", pattern.factor}};
     for (const auto& choices : pattern.choices) {
         const std::vector<Phrase> tails = choicesOf(choices);
         std::vector<Phrase> longer;
         for (const Phrase& head : made) {
             for (const Phrase& tail : tails) {
                 const double probability = head.probability * tail.probability;
-                if (probability < kLeastPatternPhrase) continue;
+                if (probability < least) continue;
                 longer.push_back({head.text + tail.text, probability,
                                   joinedReadings(head.readings, tail.readings)});
             }
         }
         made = std::move(longer);
     }
-    for (const Phrase& phrase : made) {
-        const auto [known, added] = m_phrases.try_emplace(phrase.text, phrase);
-        if (added || m_usage.isAttested(phrase.text)) continue;
-        known->second.probability = std::max(known->second.probability, phrase.probability);
+    return made;
+}
+
+void Collector::raise(const Phrase& phrase) {
+    Phrase& known = m_phrases.try_emplace(phrase.text, phrase).first->second;
+    known.probability = std::max(known.probability, phrase.probability);
+}
+
+void Collector::addCollocations(const Pattern& pattern) {
+    for (Phrase& phrase : expand(pattern, 0)) {
+        phrase.probability = pattern.factor * kPerMillion;
+        raise(phrase);
     }
 }
 
-std::string Collector::tagOf(std::string_view text) const {
-    if (const auto* nameTags = lookUp(m_tables.nameTags, text)) return nameTags->front();
-    const auto tags = m_usage.tags(text);
-    return tags.empty() ? "" : tags.front();
+void Collector::addGuesses(const Pattern& pattern) {
+    for (Phrase& phrase : expand(pattern, kLeastPatternPhrase)) {
+        const bool tooRare =
+            utf8Length(phrase.text) > 2 && phrase.probability < kLeastLongPatternPhrase;
+        if (tooRare || m_usage.isAttested(phrase.text)) continue;
+        phrase.probability = 1 / (1 / phrase.probability + 1 / kMostPatternPhrase);
+        raise(phrase);
+    }
+}
+
+bool Collector::isLikeliest(std::string_view text) const {
+    const Phrase word = phraseOf(text);
+    const double* likeliest = lookUp(m_likeliest, homophoneKey(word.readings.front().reading));
+    return likeliest && word.probability >= *likeliest;
+}
+
+bool Collector::isEvident(std::string_view text) const {
+    return std::ranges::all_of(m_pronouncer.likeliestWords(text),
+                               [&](std::string_view word) { return isLikeliest(word); });
+}
+
+void Collector::dropEvidentPhrases() {
+    std::erase_if(m_phrases, [&](const auto& item) {
+        const auto& [text, phrase] = item;
+        return utf8Length(text) > 2 && phrase.probability < kLeastEvidentPhrase &&
+               !m_usage.isAttested(text) && isEvident(text);
+    });
 }
 
 // The reading itself; an erhua spelled out; and full tones for neutral ones, which many people
 // would type for 朋友.
 std::vector<Reading> Collector::waysToType(std::string_view text, const Reading& reading) const {
-    std::vector<Reading> ways = {reading};
-    Reading full = reading;
-    std::ranges::replace(full, kErhua, Syllable{"er"});
-    if (full != ways.back()) ways.push_back(full);
+    Reading spelledOut = reading;
+    std::ranges::replace(spelledOut, kErhua, Syllable{"er"});
 
+    Reading fullTones = spelledOut;
     const auto characters = utf8Characters(text);
-    for (std::size_t i = 0; i < full.size(); ++i) {
+    for (std::size_t i = 0; i < fullTones.size(); ++i) {
         const Syllable& usual = m_characters.find(characters[i])->second.readings.front().syllable;
-        if (full[i].tone == Syllable::kNeutral && full[i].spelling == usual.spelling) {
-            full[i] = usual;
-        }
+        if (fullTones[i] == Syllable{usual.spelling}) fullTones[i] = usual;
     }
-    if (full != ways.back()) ways.push_back(full);
-    return ways;
+    return {reading, spelledOut, fullTones};
 }
 
 std::vector<Word> Collector::words() const {
     std::vector<Word> words;
     for (const auto& [text, phrase] : m_phrases) {
+        const std::vector<std::string> tags = m_usage.tags(text);
         std::vector<Reading> added;
         for (const auto& [reading, share] : phrase.readings) {
             double probability = phrase.probability * share;
             for (const Reading& way : waysToType(text, reading)) {
                 if (contains(added, way)) continue;
                 added.push_back(way);
-                words.push_back({text, way, probability, tagOf(text), m_usage.isAttested(text)});
-                probability *= kOtherToneShare;
+                words.push_back({text, way, probability, tags.empty() ? "" : tags.front(),
+                                 m_usage.isAttested(text)});
+                probability *= kOtherSpellingShare;
             }
         }
     }
@@ -167,7 +198,9 @@ std::vector<Word> collectWords(const Sources& sources, const Tables& tables, con
                                const Characters& characters, Omissions& omissions) {
     Collector collector(sources, tables, usage, characters);
     collector.addListed(omissions);
-    for (const Pattern& pattern : tables.patterns) collector.addPattern(pattern);
+    collector.dropEvidentPhrases();
+    for (const Pattern& pattern : tables.collocations) collector.addCollocations(pattern);
+    for (const Pattern& pattern : tables.patterns) collector.addGuesses(pattern);
     return collector.words();
 }
 

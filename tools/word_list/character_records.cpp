@@ -1,0 +1,118 @@
+#include "tools/word_list/character_records.h"
+
+#include <algorithm>
+
+namespace zavu {
+namespace {
+
+constexpr char kPlainClass[] = "0";
+constexpr char kNeutralClass[] = "5";
+// With an empty tag, Shuangpin would put a numeral in the character's place.
+constexpr char kUnknownTag[] = "x";
+
+constexpr double kCloseNats = 3.2;
+constexpr double kCommonParticle = 1e-4;
+constexpr double kCommonCharacter = 5e-6;
+
+// A character under one toneless syllable.
+struct Listing {
+    std::string text;
+    const Character* character = nullptr;
+    std::vector<const CharacterReading*> tones;  // The most usual first.
+    double probability = 0;
+    Rank rank;
+    bool lifted = false;  // Its score says nothing of its chances in a sentence.
+
+    const Syllable& syllable() const { return tones.front()->syllable; }
+};
+
+std::vector<Listing> listingsOf(const Characters& characters) {
+    std::vector<Listing> listings;
+    for (const auto& [text, character] : characters) {
+        std::map<std::string, Listing> bySpelling;
+        for (const CharacterReading& reading : character.readings) {
+            Listing& listing =
+                bySpelling.try_emplace(reading.syllable.spelling, Listing{text, &character})
+                    .first->second;
+            listing.tones.push_back(&reading);
+            listing.probability += reading.probability;
+        }
+        for (auto& [spelling, listing] : bySpelling) listings.push_back(std::move(listing));
+    }
+    std::ranges::stable_sort(listings, std::greater{}, &Listing::probability);
+    return listings;
+}
+
+// A particle has no toned record, so it enters sentences by its plain one, whose score must then
+// be on the composer's scale. Its common homophones rise with it, to stay within reach of learning.
+void liftWithParticle(const std::vector<Listing*>& homophones) {
+    const auto found = std::ranges::find_if(homophones, [](const Listing* listing) {
+        return listing->syllable().isNeutral() && listing->probability >= kCommonParticle;
+    });
+    if (found == homophones.end()) return;
+    const Listing* particle = *found;
+    const double lift =
+        composingRank(particle->probability, particle->text).score - particle->rank.score;
+    for (Listing* listing : homophones) {
+        if (lift <= 0 || listing->probability < kCommonCharacter) break;
+        listing->rank.score += lift;
+        listing->lifted = listing != particle;
+    }
+}
+
+void rankListings(std::vector<Listing>& listings) {
+    TextMap<std::vector<Listing*>> groups;
+    for (Listing& listing : listings)
+        groups[homophoneKey({listing.syllable()})].push_back(&listing);
+    for (const auto& [key, homophones] : groups) {
+        const double likeliest = homophones.front()->probability;
+        for (Listing* listing : homophones) {
+            listing->rank = listingRank(drawnTowards(likeliest, listing->probability, kCloseNats));
+        }
+        liftWithParticle(homophones);
+    }
+}
+
+std::string usualTag(const CharacterReading& reading) {
+    return reading.tags.empty() ? kUnknownTag : reading.tags.front();
+}
+
+void addTonedRecords(RecordList& records, const Listing& listing, const CharacterReading& reading,
+                     const Tables& tables) {
+    const std::string code = syllableCode(reading.syllable);
+    const bool neutral = reading.syllable.isNeutral();
+    const std::string toneClass = neutral ? kNeutralClass : std::to_string(reading.syllable.tone);
+    const Rank listed = listingRank(reading.probability).justBehind();
+    Rank toned = neutral ? listed : composingRank(reading.probability, listing.text);
+    toned.score = std::max(toned.score, listed.score);
+    records.add({code}, listing.text, toned, mutedTag(usualTag(reading)), toneClass);
+
+    const Rank other = listed.justBehind();
+    const auto* nameTags = lookUp(tables.nameTags, listing.text);
+    if (nameTags && &reading == &listing.character->readings.front()) {
+        for (const std::string& tag : *nameTags) {
+            records.add({code}, listing.text, other, tag, toneClass);
+        }
+    }
+    for (const auto& [letter, tag] : reading.suffixes) {
+        records.add({code + letter}, listing.text, other, tag.empty() ? usualTag(reading) : tag,
+                    {letter});
+    }
+}
+
+}  // namespace
+
+void addCharacterRecords(RecordList& records, const Characters& characters, const Tables& tables) {
+    std::vector<Listing> listings = listingsOf(characters);
+    rankListings(listings);
+    for (const Listing& listing : listings) {
+        const std::string tag = usualTag(*listing.tones.front());
+        records.add({syllableCode({listing.syllable().spelling})}, listing.text, listing.rank,
+                    listing.lifted ? mutedTag(tag) : tag, kPlainClass);
+        for (const CharacterReading* reading : listing.tones) {
+            addTonedRecords(records, listing, *reading, tables);
+        }
+    }
+}
+
+}  // namespace zavu

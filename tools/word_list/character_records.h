@@ -1,0 +1,13 @@
+#pragma once
+
+#include "tools/word_list/characters.h"
+#include "tools/word_list/record_list.h"
+
+namespace zavu {
+
+// For each reading of a character: a plain record (hao, class 0) that lists it when no tone is
+// typed, a toned one (hao3, class 3) that also takes it into sentences, one for each suffix letter
+// (hao3a) and one for each class of name.
+void addCharacterRecords(RecordList& records, const Characters& characters, const Tables& tables);
+
+}  // namespace zavu
