@@ -17,19 +17,11 @@ constexpr std::uint32_t kDecayAboveFrequency = 333;
 constexpr double kDecayFactor = 0.93;
 
 constexpr std::size_t kSuggestFromLearned = 33'333;
-constexpr std::size_t kSuggestFromCreated = 50;
 constexpr std::size_t kCleanFromLearned = 35'000;
 constexpr std::size_t kWordsUntilNextSuggestion = 2'000;
 
-struct CountBounds {
-    std::size_t fewest;
-    std::size_t most;
-};
-constexpr CountBounds kSuggestedCount = {20, 300};
-constexpr CountBounds kAutomaticCount = {100, 500};
-
-int tenthOf(const user_dict& dict, CountBounds bounds) {
-    return static_cast<int>(std::clamp(dict.size() / 10, bounds.fewest, bounds.most));
+int automaticCleanupCount(const user_dict& dict) {
+    return static_cast<int>(std::clamp<std::size_t>(dict.size() / 10, 100, 500));
 }
 
 std::string identityAt(const user_dict& dict, int position) {
@@ -76,16 +68,15 @@ void LearningUpkeep::performCleanup(Dictionaries& dicts, int count) {
 }
 
 void LearningUpkeep::suggestCleanup(const Dictionaries& dicts) {
-    if (dicts.userDict.size() >= std::max(kSuggestFromLearned, m_cleanupThreshold) &&
-        dicts.userCreated.size() >= kSuggestFromCreated) {
-        m_cleanupFlag = tenthOf(dicts.userCreated, kSuggestedCount);
+    if (dicts.userDict.size() >= std::max(kSuggestFromLearned, m_cleanupThreshold)) {
+        m_cleanupFlag = suggestedCleanupCount(dicts.userCreated.size());
     }
 }
 
 // A user-created word goes only when it is among the oldest of both dictionaries.
 void LearningUpkeep::cleanAutomatically(Dictionaries& dicts) {
     const std::vector<int> learned =
-        dicts.userDict.oldestEntries(tenthOf(dicts.userDict, kAutomaticCount));
+        dicts.userDict.oldestEntries(automaticCleanupCount(dicts.userDict));
     TextSet removed(learned.size());
     for (const int position : learned) removed.insert(identityAt(dicts.userDict, position));
     dicts.userDict.removeIndexes(learned);

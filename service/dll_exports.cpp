@@ -9,8 +9,6 @@
 #include "service/com/identifiers.h"
 #include "service/com/registration.h"
 #include "service/zavu_tip.h"
-#include "ui/entry_dialog.h"
-#include "ui/settings/settings.h"
 #include "ui/toolkit/process.h"
 #include "ui/toolkit/window.h"
 
@@ -83,8 +81,7 @@ STDAPI DllGetClassObject(REFCLSID classId, REFIID iid, void** object) {
 
 // The settings window, a dialog or a menu can outlive every object.
 STDAPI DllCanUnloadNow() {
-    const bool windowsInUse = anyWindowInUse() || settingsWindowOpen() || entryDialogOpen();
-    return g_serverLocks != 0 || LiveObject::any() || windowsInUse ? S_FALSE : S_OK;
+    return g_serverLocks != 0 || LiveObject::any() || anyWindowInUse() ? S_FALSE : S_OK;
 }
 
 STDAPI DllRegisterServer() {

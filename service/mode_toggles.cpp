@@ -12,17 +12,6 @@ void toggleSetting(ZAVUTip& tip, bool Config::*setting, bool shown) {
     changeConfig(tip, [&](Config& config) { config.*setting = !shown; });
 }
 
-// The two vertical lists exclude each other, and each input mode starts out with its own.
-void swapVerticalLists(Config& config) {
-    constexpr int kListOn = 9;
-    if (config.long_words == 0 && config.shuangpin_long_words == 0) return;
-    const bool shuangpin = config.mode == InputMode::Shuangpin;
-    int& wanted = shuangpin ? config.long_words : config.shuangpin_long_words;
-    int& other = shuangpin ? config.shuangpin_long_words : config.long_words;
-    if (wanted == 0) wanted = kListOn;
-    other = 0;
-}
-
 // Pinyin is made from the list that is there; the way back needs a new search.
 void setPinyinDisplay(ZAVUTip& tip, bool on) {
     tip.state.modes.pinyinMode = on;
@@ -62,10 +51,7 @@ void toggleInputMode(ZAVUTip& tip) {
 
 void setInputMode(ZAVUTip& tip, InputMode mode) {
     if (mode == tip.state.modes.inputMode) return;
-    changeConfig(tip, [mode](Config& config) {
-        config.mode = mode;
-        swapVerticalLists(config);
-    });
+    changeConfig(tip, [mode](Config& config) { setInputMode(config, mode); });
     debugTrace("[ZAVU] Mode toggled to: %s\n",
                mode == InputMode::Shuangpin ? "SHUANGPIN" : "QUANPIN");
 }

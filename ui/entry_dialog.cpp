@@ -266,8 +266,4 @@ bool showEntryEditDialog(HWND owner, std::string_view title, std::span<DialogFie
     return EntryDialog(owner, title.empty() ? "编辑条目" : title, fields).run();
 }
 
-bool entryDialogOpen() {
-    return g_dialogOpen;
-}
-
 }  // namespace zavu

@@ -22,7 +22,4 @@ struct DialogField {
 // itself, its own window included, may be gone when it returns.
 bool showEntryEditDialog(HWND owner, std::string_view title, std::span<DialogField> fields);
 
-// While it is, the module must stay loaded.
-bool entryDialogOpen();
-
 }  // namespace zavu

@@ -13,7 +13,4 @@ namespace zavu {
 // turns to the page and comes forward. False when the window cannot be created.
 bool showSettingsWindow(HWND owner, Config& config, SettingsBridge& bridge, SettingsPage page);
 
-// While it is, the module must stay loaded.
-bool settingsWindowOpen();
-
 }  // namespace zavu

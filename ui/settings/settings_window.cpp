@@ -259,8 +259,4 @@ bool showSettingsWindow(HWND owner, Config& config, SettingsBridge& bridge, Sett
     return true;
 }
 
-bool settingsWindowOpen() {
-    return !g_settingsWindow.expired();
-}
-
 }  // namespace zavu

@@ -1,0 +1,313 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "tests/scenarios/resource_use.h"
+#include "tests/scenarios/tool_windows.h"
+#include "tests/settings/settings_targets.h"
+#include "ui/settings/page_items.h"
+#include "ui/toolkit/process.h"
+
+namespace zavu::host {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr wchar_t kSettingsClass[] = L"ZAVUModernSettingsWnd";
+constexpr wchar_t kDictionaryCaption[] = L"ZAVU 词典";
+
+// What the user does in one of the modal windows that a click opens, known by its title.
+struct Answer {
+    const wchar_t* title;
+    std::function<void(HWND)> act;
+};
+
+Answer pressing(int button, const wchar_t* title = kDictionaryCaption) {
+    return {title, [button](HWND box) { queueClick(GetDlgItem(box, button), {8, 8}); }};
+}
+
+Answer filling(const wchar_t* title, std::vector<std::wstring> fields) {
+    return {title, [fields](HWND dialog) {
+                for (int i = 0; i < std::ssize(fields); ++i) {
+                    SetDlgItemTextW(dialog, 100 + i, fields[i].c_str());
+                }
+                const RECT client = clientRect(dialog);
+                queueClick(dialog, {client.right - 70, client.bottom - 35});
+            }};
+}
+
+Answer choosing(const Path& file) {
+    return {L"Open", [file](HWND) {
+                SetWindowTextW(GetFocus(), file.c_str());
+                queueKeys("<Enter>");
+            }};
+}
+
+void answerInTurn(std::span<const Answer> answers) {
+    if (answers.empty()) return;
+    const auto window = [answers] { return FindWindowW(nullptr, answers.front().title); };
+    once([window] { return IsWindowVisible(window()); },
+         [=] {
+             answers.front().act(window());
+             answerInTurn(answers.subspan(1));
+         });
+}
+
+// Works the window with the mouse, aiming where the layout says that things are.
+class SettingsUser {
+public:
+    SettingsUser(Scenario& scenario, SettingsPage page) : m_scenario(scenario) {
+        chooseFromMainMenu(MenuCommand::Settings);
+        m_window = findWindow(kSettingsClass);
+        turnTo(page);
+    }
+
+    HWND window() const { return m_window; }
+
+    void turnTo(SettingsPage page) {
+        m_page = page;
+        press(frame().sidebarRow(page));
+    }
+    void set(std::string_view label, std::string_view option = {}) {
+        for (const RECT& target : targetsOf(items(), layout(), label, option)) press(target);
+    }
+    void editKey(char key, const Answer& answer) { press(targetOfKey(layout(), key), {answer}); }
+    void selectRow(int row) { press(layout().list.visibleRow(row)); }
+    void command(int button, const std::vector<Answer>& answers) {
+        // Two quick clicks on one spot would be a double click, which does nothing.
+        press(frame().subtitle());
+        press(frame().toolbarButton(button), answers);
+    }
+    void close() { press(frame().captionButton(CaptionButton::Close)); }
+
+    std::string type(std::string_view keys) {
+        Editor& editor = m_scenario.host().editor();
+        editor.setText("");
+        editor.takeFocus();
+        const std::string document = m_scenario.type(keys);
+        SetWindowPos(m_window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        SetForegroundWindow(m_window);
+        settle();
+        return document;
+    }
+
+    SettingsLayout layout(int rowCount = 0) {
+        const bool hasList = m_page >= SettingsPage::UserWords && m_page <= SettingsPage::AuxDicts;
+        return layoutPage(frame(), m_page, items(),
+                          hasList ? std::optional(ListShape{rowCount}) : std::nullopt);
+    }
+
+private:
+    FrameLayout frame() const { return {clientRect(m_window)}; }
+    SettingsItems items() {
+        m_config = m_scenario.savedConfig();
+        return pageItems(m_page, m_config, {});
+    }
+    void press(const RECT& target, const std::vector<Answer>& answers = {}) {
+        answerInTurn(answers);
+        click(m_window, centreOf(target));
+    }
+
+    Scenario& m_scenario;
+    HWND m_window = nullptr;
+    SettingsPage m_page = SettingsPage::General;
+    Config m_config;
+};
+
+enum FileCommand { kAdd, kEdit, kDelete, kImport };
+constexpr int kDeleteWord = 1;
+
+TEST(SettingsWindow, ChangesReachTheFileAndTheTyping) {
+    const struct {
+        SettingsPage page;
+        std::string_view label;
+        std::string_view option;
+        std::string_view keys;
+        std::string_view document;
+        Config config = {};
+    } cases[] = {
+        {SettingsPage::General, "输入模式", "双拼", "rnml<Space>", "人民"},
+        {SettingsPage::Tones,
+         "k（动词）",
+         "",
+         "nik<Space>",
+         "逆",
+         {.mode = InputMode::Shuangpin, .pos_k = false}},
+        {SettingsPage::Fuzzy, "s / sh", "", "sui<Space>", "岁"},
+        {SettingsPage::FunctionKeys, "/ 斜杠", "", "dz/", "北京"},
+        {SettingsPage::Display, "候选词数", "9 条", "yi9", "九"},
+    };
+    Options options{.moreWords = "岁 sui4 20 n\n逆 ni4e 40 v e\n",
+                    .userFiles = {{"user1.dic", "dz\t1\n北京\n"}}};
+    int frequency = 100;
+    for (const std::string_view numeral : utf8Characters("一二三四五六七八九")) {
+        options.moreWords += std::string(numeral) + formatText(" i1 %d m\n", frequency -= 5);
+    }
+    for (const auto& change : cases) {
+        SCOPED_TRACE(change.label);
+        options.config = change.config;
+        Scenario scenario(options);
+        SettingsUser user(scenario, change.page);
+        EXPECT_NE(user.type(std::string(change.keys) + "<Esc><Esc>"), change.document);
+        const Config before = scenario.savedConfig();
+        user.set(change.label, change.option);
+        EXPECT_FALSE(scenario.savedConfig() == before);
+        EXPECT_EQ(user.type(change.keys), change.document);
+        user.close();
+    }
+}
+
+COLORREF backgroundOf(HWND window) {
+    UpdateWindow(window);
+    const HDC dc = GetDC(window);
+    const COLORREF colour = GetPixel(dc, clientRect(window).right / 2, 3);
+    ReleaseDC(window, dc);
+    return colour;
+}
+
+TEST(SettingsWindow, ThemeReachesItselfAndTheStatusBar) {
+    Scenario scenario;
+    SettingsUser user(scenario, SettingsPage::Appearance);
+    user.set("主题", "深色");
+    EXPECT_EQ(scenario.savedConfig().theme, Theme::Dark);
+    const COLORREF dark = getThemePalette(Theme::Dark).background;
+    EXPECT_EQ(backgroundOf(user.window()), dark);
+    EXPECT_EQ(backgroundOf(findWindow(kStatusBarClass)), dark);
+
+    for (int page = 0; page < kSettingsPageCount; ++page) {
+        user.turnTo(SettingsPage{page});
+        scenario.screenshot(formatText("settings-%d", page));
+    }
+    user.close();
+}
+
+TEST(SettingsWindow, MovedShuangpinKeysTypeAtOnce) {
+    Scenario scenario({.config = {.mode = InputMode::Shuangpin}});
+    SettingsUser user(scenario, SettingsPage::Shuangpin);
+    user.set("双拼方案", "岚杏双拼 (C)");
+    EXPECT_EQ(user.type("vjgo<Space>"), "中国");
+    user.set("zh 声母键 (C 方案)", "u");
+    EXPECT_EQ(user.type("ujgo<Space>vm<Space>"), "中国山");
+    user.editKey('q', filling(L"编辑韵母键位 — Q 键", {L"ou, ao"}));
+    EXPECT_EQ(user.type("nihq<Space>"), "你好");
+    user.close();
+}
+
+TEST(SettingsWindow, EditedDictionariesAreFoundByTyping) {
+    const struct {
+        SettingsPage page;
+        const char* file;
+        std::string recognitionKey;
+        Answer added;
+        Answer edited;
+        std::string_view imported;
+    } cases[] = {
+        {SettingsPage::CustomPhrases, "user1.dic", "/", filling(L"添加自定义词条", {L"abc", L"甲"}),
+         filling(L"编辑自定义词条", {L"abc", L"乙"}), "word\t0\n丙\n"},
+        {SettingsPage::AuxDicts, "en.txt", "'", filling(L"添加辅助词条", {L"abc", L"", L"甲"}),
+         filling(L"编辑辅助词条", {L"abc", L"", L"乙"}), "word\t丙\n"},
+    };
+    for (const auto& dict : cases) {
+        SCOPED_TRACE(dict.file);
+        Scenario scenario({.userFiles = {{"码表.txt", std::string(dict.imported)}}});
+        SettingsUser user(scenario, dict.page);
+        const auto lookUp = [&](const char* code) {
+            return user.type(code + dict.recognitionKey + "<Space><Esc>");
+        };
+
+        user.command(kAdd, {dict.added});
+        EXPECT_EQ(lookUp("abc"), "甲");
+        user.command(kEdit, {dict.edited});
+        EXPECT_EQ(lookUp("abc"), "乙");
+        user.command(kImport, {choosing(scenario.userPath("码表.txt")), pressing(IDYES),
+                               pressing(IDOK, L"导入完成")});
+        EXPECT_EQ(lookUp("word"), "丙");
+        user.command(kDelete, {pressing(IDYES)});
+        EXPECT_NE(lookUp("abc"), "乙");
+        EXPECT_THAT(scenario.userFile(dict.file),
+                    testing::AllOf(HasSubstr("丙"), Not(HasSubstr("乙"))));
+        user.close();
+    }
+}
+
+TEST(SettingsWindow, DeletingTheLastUserWordLastsOnceItCanBeSaved) {
+    Scenario scenario({.userFiles = {{"user_created.txt", "shanma\t珊玛\t90\t100\n"}}});
+    SettingsUser user(scenario, SettingsPage::UserWords);
+    user.set("启用自动清理");
+    EXPECT_TRUE(scenario.savedConfig().auto_clean);
+
+    KernelHandle lock(CreateFileW(scenario.userPath("user_created.txt").c_str(), GENERIC_READ,
+                                  FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+    bool warned = false;
+    const Answer warning = {kDictionaryCaption, [&](HWND) {
+                                warned = true;
+                                queueKeys("<Enter>");
+                            }};
+    user.command(kDeleteWord, {pressing(IDYES), warning});
+    EXPECT_TRUE(warned);
+    lock.reset();
+    EXPECT_EQ(user.type("shanma<Space>"), "珊玛");
+
+    user.command(kDeleteWord, {pressing(IDYES)});
+    user.close();
+    scenario.restart();
+    EXPECT_EQ(scenario.userFile("user_created.txt"), "");
+    EXPECT_NE(scenario.type("shanma<Space>"), "珊玛");
+}
+
+TEST(SettingsWindow, LongListScrollsToItsEnd) {
+    constexpr int kEntries = 50'000;
+    std::string entries;
+    for (int i = 0; i < kEntries; ++i) entries += formatText("w%d\t词\n", i);
+    Scenario scenario({.userFiles = {{"en.txt", entries}}});
+    SettingsUser user(scenario, SettingsPage::AuxDicts);
+
+    const ListLayout list = user.layout(kEntries).list;
+    drag(user.window(), centreOf(list.thumb(0)), {0, heightOf(list.area)});
+    turnWheel(user.window(), centreOf(list.area), 1);
+    user.selectRow(list.visibleRows() - 1);
+    user.command(kDelete, {pressing(IDYES)});
+    EXPECT_THAT(scenario.userFile("en.txt"), testing::EndsWith("w49995\t\t词\t\t0\r\n"
+                                                               "w49997\t\t词\t\t0\r\n"
+                                                               "w49998\t\t词\t\t0\r\n"
+                                                               "w49999\t\t词\t\t0\r\n"));
+    user.close();
+}
+
+TEST(SettingsWindow, OutlivesTheTextServiceAndKeepsTheLibraryLoaded) {
+    Scenario scenario;
+    SettingsUser user(scenario, SettingsPage::UserWords);
+    const Answer releasing = {kDictionaryCaption, [&](HWND box) {
+                                  scenario.host().releaseService();
+                                  pressing(IDYES).act(box);
+                              }};
+    user.command(kDeleteWord, {releasing});
+    user.set("启用自动清理");
+    EXPECT_TRUE(scenario.savedConfig().auto_clean);
+
+    EXPECT_FALSE(scenario.host().library().canUnload());
+    queueKeys("<Esc>");
+    settle();
+    EXPECT_TRUE(scenario.host().library().canUnload());
+}
+
+TEST(SettingsWindow, OpensFromTheSystemsEntryAndLeaksNothing) {
+    Scenario scenario;
+    const auto configure =
+        scenario.host().library().exported<BOOL WINAPI(HKL, HWND, DWORD, void*)>("ImeConfigure");
+    const HWND owner = scenario.host().editor().frame();
+    const auto openAndClose = [&] {
+        configure(nullptr, owner, 0, nullptr);
+        settle();
+        const HWND window = findWindow(kSettingsClass);
+        EXPECT_EQ(GetWindow(window, GW_OWNER), owner);
+        SendMessageW(window, WM_CLOSE, 0, 0);
+    };
+    openAndClose();
+    const ResourceUse before = measureResourceUse();
+    for (int round = 0; round < 20; ++round) openAndClose();
+    expectGrowthWithin({.gdiObjects = 8, .heapBytes = 256 * 1024}, before);
+}
+
+}  // namespace
+}  // namespace zavu::host
