@@ -56,14 +56,13 @@ void AnnotationWriter::rubyQueue(RubyKind kind, std::string_view chars, std::str
     if (!post(WM_RUBY_EXEC)) run(true);
 }
 
-bool AnnotationWriter::outputRubyPunct(std::string_view text) {
-    if (text.empty()) return false;
+void AnnotationWriter::outputRubyPunct(std::string_view text) {
+    if (text.empty()) return;
     m_queue.push_back({std::nullopt, std::string(text), {}});
     const bool held = shiftIsHeld();
     if (held) debugLog("RUBY punct defer (shift held): %s", m_queue.back().chars.c_str());
     const bool mustWait = held || m_queue.size() > 1;
     if (!mustWait || !post(WM_RUBY_PUNCT)) run(true);
-    return held;
 }
 
 void AnnotationWriter::onShiftReleased() {

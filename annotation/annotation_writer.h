@@ -20,10 +20,9 @@ public:
 
     // The pinyin has tone marks, and spaces between its syllables.
     void rubyQueue(RubyKind kind, std::string_view chars, std::string_view pinyin);
-    // Writes a mark after annotated characters, at once if it can. True when the mark is held back
-    // because Shift is down; that Shift then does not count as pressed alone.
-    bool outputRubyPunct(std::string_view text);
-    // For the key sink: lets punctuation that was held back be written.
+    // Writes a mark after annotated characters, at once unless Shift is down or output is waiting.
+    void outputRubyPunct(std::string_view text);
+    // For the key sink: lets output that was held back be written.
     void onShiftReleased();
 
 private:

@@ -17,6 +17,7 @@ public:
     void writePair(const RubyText& cells, std::size_t index) {
         m_index = index;
         m_alignment = isFirst() ? ColumnAlignment::atCaret() : ColumnAlignment{};
+        m_toLineEnds = m_session.extendsLinePair();
         const bool navigates = !isRubyNoArrows();
         goUp(navigates);
         const auto reference = typePinyin(cells.pinyin);
@@ -29,8 +30,8 @@ private:
     bool isFirst() const { return m_index == 0; }
 
     void goUp(bool navigates) const {
-        if (navigates) sendKeyPresses({{VK_UP}});
-        m_session.waitForKeyEchoOrTimeout(1, kStepMs);
+        if (navigates) sendKeyPresses({{VK_UP}, {VK_END, m_toLineEnds}});
+        m_session.waitForKeyEchoOrTimeout(1 + m_toLineEnds, kStepMs);
         logRubyCaret("char-UP", m_index, 1);
         logDocumentTail("up");
         m_alignment.alignToStartColumn();
@@ -55,8 +56,8 @@ private:
     }
 
     void goBackDown(std::optional<POINT> reference) const {
-        sendKeyPresses({{VK_LEFT, kCellColumns}, {VK_DOWN}});
-        m_session.waitForKeyEchoOrTimeout(kCellColumns + 1, kStepMs);
+        sendKeyPresses({{VK_LEFT, kCellColumns}, {VK_DOWN}, {VK_END, m_toLineEnds}});
+        m_session.waitForKeyEchoOrTimeout(kCellColumns + 1 + m_toLineEnds, kStepMs);
         logRubyCaret("char-DOWN", m_index, 2);
         logDocumentTail("down");
 
@@ -74,6 +75,7 @@ private:
 
     RubySession& m_session;
     std::size_t m_index = 0;
+    bool m_toLineEnds = false;
     ColumnAlignment m_alignment;
     CaretSource m_source = CaretSource::None;
 };

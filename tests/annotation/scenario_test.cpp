@@ -51,8 +51,8 @@ TEST(AboveCharacters, AControlWithoutASystemCaretUsesTheLineAbove) {
 }
 
 TEST(AboveCharacters, CharactersBeyondTheSyllablesAreWrittenToo) {
-    Scenario scenario({.moreWords = "花儿 hua1r 100 n"});
-    expectDocument(scenario, kAboveCharacters + "huavr<Space>", "_huār_____\n_花___儿__");
+    Scenario scenario({.moreWords = "熊猫 mao1 100 n"});
+    expectDocument(scenario, kAboveCharacters + "maov<Space>", "_māo______\n_熊___猫__");
 }
 
 TEST(AboveCharacters, PunctuationTakesACellOnBothLinesOnceShiftIsUp) {
@@ -87,8 +87,8 @@ TEST(AboveWord, ThePinyinIsOneBlockWithOrWithoutALineAbove) {
     }
 }
 
-TEST(DuringAnOutput, LettersThatReachTheKeyHandlerAreTypedAfterIt) {
-    Scenario scenario({.quirk = Quirk::SkipsKeyTest});
+TEST(DuringAnOutput, TheUsersLettersAreTypedAfterIt) {
+    Scenario scenario;
     duringTheOutput(scenario, [] { queueKeys("zhongvguow"); });
     expectDocument(scenario, kAboveCharacters + kNiHao + "<Space>", kBothWords);
 }
