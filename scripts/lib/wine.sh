@@ -50,11 +50,11 @@ select_wine() {
     fi
 }
 
-# Starts a display that nobody else uses and points DISPLAY at it.
+# start_display [WIDTHxHEIGHT]: starts a display that nobody else uses and points DISPLAY at it.
 start_display() {
     local number
-    read -r number < <(exec Xvfb -displayfd 1 -screen 0 1600x1000x24 -nolisten tcp -noreset -wr \
-        2>/dev/null) || die "Xvfb did not start"
+    read -r number < <(exec Xvfb -displayfd 1 -screen 0 "${1-1600x1000}x24" \
+        -nolisten tcp -noreset -wr 2>/dev/null) || die "Xvfb did not start"
     DISPLAY_PID=$!
     export DISPLAY=:$number
 }

@@ -10,12 +10,13 @@ TEST(DifficultHosts, GetEveryTextOnceAndInOrder) {
     for (const Quirk quirk : {Quirk::None, Quirk::RefusesSyncSessions, Quirk::RefusesAllSessions,
                               Quirk::HasNoContext, Quirk::FailsSetText}) {
         SCOPED_TRACE(testing::Message() << "quirk " << static_cast<int>(quirk));
-        expectDocuments({.quirk = quirk, .userFiles = {{"user1.dic", "dz\t1\n一\n😀\n"}}}, {
-            {"nihao<Space>,shijie1^zhongguo<Click 1>", "你好，世界……中国"},
-            {"haoma\\32ni,", "豪妈ni，"},
-            {"hao<Ctrl+1>zhongguo<Shift+2>wo<Space>", "好(hao)中国画我"},
-            {"dz/<Space>wo<Space>", "一\n😀我"},
-        });
+        expectDocuments({.quirk = quirk, .userFiles = {{"user1.dic", "dz\t1\n一\n😀\n"}}},
+                        {
+                            {"nihao<Space>,shijie1^zhongguo<Click 1>", "你好，世界……中国"},
+                            {"haoma\\32ni,", "号妈ni，"},
+                            {"hao<Ctrl+1>zhongguo<Shift+2>wo<Space>", "好(hao)中国画我"},
+                            {"dz/<Space>wo<Space>", "一\n😀我"},
+                        });
     }
 }
 

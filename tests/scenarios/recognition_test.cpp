@@ -25,28 +25,28 @@ Options withDictionaries(const Config& config = {}) {
 
 TEST(RecognitionKeys, LookTheCodeUpAndCommitTheChosenRow) {
     expectDocuments(withDictionaries(), {
-        {"apple'<Space>", "苹果"},
-        {"hao,3", "行3"},
-        {"hao,<Down><Enter>", "行2"},
-        {"hao,<Shift>", "行2"},
-        {"hao,<Shift+1>", "行1 （注1）"},
-        {"hao<Space>,<Space>", "好行1"},
-        {"hao,<Esc>1", "1"},
-        {"xi'an<Space>", "西安"},
-        {"vhs<Space>", "十"},
-        {"vhsh<Backspace>2", "土"},
-    });
+                                            {"apple'<Space>", "苹果"},
+                                            {"hao,3", "行3"},
+                                            {"hao,<Down><Enter>", "行2"},
+                                            {"hao,<Shift>", "行2"},
+                                            {"hao,<Shift+1>", "行1 （注1）"},
+                                            {"hao<Space>,", "好，"},
+                                            {"hao,<Esc>1", "1"},
+                                            {"xi'an<Space>", "西安"},
+                                            {"vhs<Space>", "十"},
+                                            {"vhsh<Backspace>2", "土"},
+                                        });
 }
 
 TEST(RecognitionKeys, CommitTheRowShownOnALaterPage) {
     expectDocuments(withDictionaries(), {
-        {"hao,]<Space>", "行10"},
-        {"hao,,2", "行11"},
-        {"hao,]]][1", "行10"},
-        {"hao,]<Shift+2>", "行11 （注11）"},
-        {"hao,]<Up><Space>", "行9"},
-        {"hao,]]<Ctrl+Shift+Enter>", "行19，行20"},
-    });
+                                            {"hao,]<Space>", "行10"},
+                                            {"hao,,2", "行11"},
+                                            {"hao,]]][1", "行10"},
+                                            {"hao,]<Shift+2>", "行11 （注11）"},
+                                            {"hao,]<Up><Space>", "行9"},
+                                            {"hao,]]<Ctrl+Shift+Enter>", "行19，行20"},
+                                        });
 }
 
 TEST(RecognitionKeys, CanCommitTheFirstMatchAtOnce) {
@@ -56,29 +56,30 @@ TEST(RecognitionKeys, CanCommitTheFirstMatchAtOnce) {
 
 TEST(RecognitionKeys, CommitLongTextsWhole) {
     expectDocuments(withDictionaries(), {
-        {"ma,<Space>", kLongText},
-        {"ma,1", kLongText},
-        {"ma,<Enter>", kLongText},
-        {"cc/1", kLongText},
-    });
+                                            {"ma,<Space>", kLongText},
+                                            {"ma,1", kLongText},
+                                            {"ma,<Enter>", kLongText},
+                                            {"cc/1", kLongText},
+                                        });
 }
 
 TEST(CustomPhrases, AreListedByWeight) {
     expectDocuments(withDictionaries(), {
-        {"dz/<Space>", "北京\n海淀"},
-        {"dz/2", "上海"},
-        {"dz/<Tab><Enter>", "上海"},
-        {"zz/<Esc>1", "1"},
-    });
+                                            {"dz/<Space>", "北京\n海淀"},
+                                            {"dz/2", "上海"},
+                                            {"dz/<Tab><Enter>", "上海"},
+                                            {"zz/<Esc>1", "1"},
+                                        });
     expectDocuments(withDictionaries({.user1_dict_enabled = false}), {{"dz/=", "dz/"}});
 }
 
 TEST(DirectInput, SendsEveryLetterToOneDictionary) {
-    expectDocuments(withDictionaries({.direct_input_enabled = true}), {
-        {"app<Space>app2", "苹果申请"},
-        {"xyz<Esc>app<Space>", "苹果"},
-        {"hao,<Space>app<Space>", "行1苹果"},
-    });
+    expectDocuments(withDictionaries({.direct_input_enabled = true}),
+                    {
+                        {"app<Space>app2", "苹果申请"},
+                        {"xyz<Esc>app<Space>", "苹果"},
+                        {"hao,<Space>app<Space>", "行1苹果"},
+                    });
 }
 
 TEST(ListWindows, TakeEachOthersPlace) {

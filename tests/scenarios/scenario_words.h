@@ -4,14 +4,14 @@
 
 namespace zavu::host {
 
-// The main dictionary of the scenarios. Within a syllable, the rows are in the order of the list.
+// The main dictionary of the scenarios.
 inline constexpr std::string_view kScenarioWords = R"(
     你 ni3 120 r
     泥 ni2 70 n
     逆 ni4 50 v
     好 hao3 120 a
-    号 hao4 90 n
-    豪 hao2 60 a
+    豪 hao2 90 a
+    号 hao4 60 n
     我 uo3 130 r
     们 men 100 k
     门 men2 80 n

@@ -20,7 +20,9 @@ std::string ji(int rank) {
 Options withLongList(const Config& config = {}) {
     Options options{.config = config};
     for (int rank = 1; rank <= 130; ++rank) {
-        options.moreWords += formatText("%s ji1 %d n\n", ji(rank).c_str(), 300 - rank);
+        // The head of a list is arranged by tone, which in this order changes nothing.
+        const int tone = (rank - 1) % 4 + 1;
+        options.moreWords += formatText("%s ji%d %d n\n", ji(rank).c_str(), tone, 300 - rank);
     }
     return options;
 }
@@ -31,70 +33,70 @@ std::string repeated(std::string_view keys, std::size_t times) {
 
 TEST(Selection, CommitsTheChosenCandidate) {
     expectDocuments({}, {
-        {"nihao<Space>shijie<Space>", "你好世界"},
-        {"hao2", "号"},
-        {"hao<Num3>", "豪"},
-        {"hao<Right><Right><Left><Space>", "号"},
-        {"hao8<Space>", "好"},
-        {"haoy<Space>", "号"},
-        {"nihao<Click 1>", "你好"},
-        {"hao<Click 3>", "豪"},
-        {"zhongguo9zhongguo0", "中国"},
-        {"woaizhongguo<Space>", "我爱中国"},
-        {"v3+4<Space>", "7"},
-        {"nihao<Space><Left>wo<Space>ai<Space>", "你我爱好"},
-    });
+                            {"nihao<Space>shijie<Space>", "你好世界"},
+                            {"hao2", "豪"},
+                            {"hao<Num3>", "号"},
+                            {"hao<Right><Right><Left><Space>", "豪"},
+                            {"hao8<Space>", "好"},
+                            {"haoy<Space>", "号"},
+                            {"nihao<Click 1>", "你好"},
+                            {"hao<Click 3>", "号"},
+                            {"zhongguo9zhongguo0", "中国"},
+                            {"woaizhongguo<Space>", "我爱中国"},
+                            {"v3+4<Space>", "7"},
+                            {"nihao<Space><Left>wo<Space>ai<Space>", "你我爱好"},
+                        });
 }
 
 TEST(Selection, CommitsTheChosenRowOfTheBottomPanel) {
     expectDocuments({}, {
-        {"zhongguo<Enter>", "中国人"},
-        {"zhongguo<Shift+3>", "中国人民"},
-        {"zhongguo<Row 1>", "中国人"},
-        {"zhongguo<Row 2>", "中国画"},
-    });
+                            {"zhongguo<Enter>", "中国人"},
+                            {"zhongguo<Shift+3>", "中国人民"},
+                            {"zhongguo<Row 1>", "中国人"},
+                            {"zhongguo<Row 2>", "中国画"},
+                        });
 }
 
 TEST(Selection, EditsOrGivesUpTheInput) {
     expectDocuments({}, {
-        {"hao<Enter>", "hao"},
-        {"zhongguo=", "zhongguo"},
-        {"Hao=", "Hao"},
-        {"nihaoma<Backspace><Delete><Space>", "你好"},
-        {"hao<Esc>1", "1"},
-        {"12h<Backspace><Backspace>", "1"},
-        {"1<Space>2<Enter>3", "1 2\n3"},
-    });
+                            {"hao<Enter>", "hao"},
+                            {"zhongguo=", "zhongguo"},
+                            {"Hao=", "Hao"},
+                            {"nihaoma<Backspace><Delete><Space>", "你好"},
+                            {"hao<Esc>1", "1"},
+                            {"12h<Backspace><Backspace>", "1"},
+                            {"1<Space>2<Enter>3", "1 2\n3"},
+                        });
 }
 
 TEST(Selection, BackspaceTakesBackOneShuangpinKey) {
     expectDocuments({.config = kShuangpin}, {
-        {"nihp<Space>", "你好"},
-        {"nv<Backspace>i<Space>", "你"},
-        {"hpy<Backspace><Space>", "好"},
-        {"hpylx<Backspace><Backspace><Space>", "号"},
-        {"lx<Backspace><Backspace>1", "1"},
-        {"bv<Backspace><Backspace>1", "1"},
-    });
+                                                {"nihp<Space>", "你好"},
+                                                {"nv<Backspace>i<Space>", "你"},
+                                                {"hpy<Backspace><Space>", "好"},
+                                                {"hpylx<Backspace><Backspace><Space>", "号"},
+                                                {"lx<Backspace><Backspace>1", "1"},
+                                                {"bv<Backspace><Backspace>1", "1"},
+                                            });
 }
 
 TEST(Paging, ReachesEveryCandidate) {
     expectDocuments(withLongList(), {
-        {"ji]<Space>", ji(9)},
-        {"ji<PageDown><PageDown><PageUp>2", ji(10)},
-        {"ji]<Click 8>", ji(16)},
-        {"ji[<Space>", ji(97)},
-        {"ji<End><Space>", ji(100)},
-        {"ji]<Home><Space>", ji(1)},
-        {"ji<Tab><Tab><Shift+Tab><Space>", ji(2)},
-        {"ji" + repeated("<Right>", 8) + "1", ji(9)},
-        {"ji" + repeated("<Down>", 8) + "1", ji(2)},
-        {"ji" + repeated("<Down>", 8) + "<Space>", ji(9)},
-        {"ji" + repeated("]", 13) + "<Space>", ji(101)},
-        {"ji" + repeated("]", 13) + "<End><Space>", ji(130)},
-        {"ji" + repeated("]", 17) + "<Space>", ji(1)},
-        {"jihao\\\\<Space><Esc>", ji(9)},
-    });
+                                        {"ji]<Space>", ji(9)},
+                                        {"ji<PageDown><PageDown><PageUp>2", ji(10)},
+                                        {"ji]<Click 8>", ji(16)},
+                                        {"ji[<Space>", ji(97)},
+                                        {"ji<End><Space>", ji(100)},
+                                        {"ji]<Home><Space>", ji(1)},
+                                        {"ji<Tab><Tab><Shift+Tab><Space>", ji(2)},
+                                        {"ji" + repeated("<Right>", 8) + "1", ji(9)},
+                                        {"ji" + repeated("<Down>", 8) + "1", ji(2)},
+                                        {"ji" + repeated("<Down>", 8) + "<Space>", ji(9)},
+                                        {"ji" + repeated("]", 13) + "<Space>", ji(101)},
+                                        {"ji" + repeated("]", 13) + "<End><Space>", ji(130)},
+                                        {"ji" + repeated("]", 17) + "<Space>", ji(1)},
+                                        {"jihao\\\\<Space><Esc>", ji(9)},
+                                    });
 }
 
 TEST(Paging, FollowsTheSettings) {
@@ -109,24 +111,24 @@ TEST(WordCreation, StoresAWordThatIsFoundAgainAfterARestart) {
         SCOPED_TRACE(keys);
         Scenario scenario({.config = config});
         scenario.type(keys);
-        EXPECT_EQ(scenario.type("\\3"), "豪");
-        EXPECT_EQ(scenario.type("2"), "豪妈");
-        EXPECT_THAT(scenario.userFile("user_created.txt"), HasSubstr("hao2ma1\t豪妈\t"));
+        EXPECT_EQ(scenario.type("\\3"), "号");
+        EXPECT_EQ(scenario.type("2"), "号妈");
+        EXPECT_THAT(scenario.userFile("user_created.txt"), HasSubstr("hao4ma1\t号妈\t"));
 
         scenario.restart();
         scenario.type(keys);
-        EXPECT_EQ(scenario.type("<Space>"), "豪妈");
+        EXPECT_EQ(scenario.type("<Space>"), "号妈");
 
         scenario.type(keys);
         scenario.type("<Ctrl+Shift+1>");
-        EXPECT_THAT(scenario.userFile("user_created.txt"), Not(HasSubstr("豪妈")));
+        EXPECT_THAT(scenario.userFile("user_created.txt"), Not(HasSubstr("号妈")));
     }
 }
 
 TEST(WordCreation, EscKeepsThePiecesAndStoresNothing) {
     Scenario scenario;
-    EXPECT_EQ(scenario.type("haoma\\3<Esc>1"), "豪1");
-    EXPECT_THAT(scenario.userFile("user_created.txt"), Not(HasSubstr("豪")));
+    EXPECT_EQ(scenario.type("haoma\\3<Esc>1"), "号1");
+    EXPECT_THAT(scenario.userFile("user_created.txt"), Not(HasSubstr("号")));
 }
 
 TEST(WordCreation, TheRestKeepsItsSyllablesAndItsTail) {

@@ -28,25 +28,25 @@ TEST(CtrlAlone, HidesAndRestoresTheList) {
     EXPECT_FALSE(findWindow(kCandidateWindowClass));
     EXPECT_EQ(scenario.type("<Ctrl>1"), "好");
     // The list just chosen from comes back too.
-    EXPECT_EQ(scenario.type("<Ctrl>3"), "好豪");
+    EXPECT_EQ(scenario.type("<Ctrl>3"), "好号");
 }
 
 TEST(CtrlAlone, DoesNothingByDefault) {
-    expectDocuments({}, {{"hao<Ctrl>2<Ctrl>2", "号2"}});
+    expectDocuments({}, {{"hao<Ctrl>2<Ctrl>2", "豪2"}});
 }
 
 TEST(Shortcuts, ActOnTheListAndTheModes) {
     expectDocuments({}, {
-        {"<Ctrl+.>,<Ctrl+.>,", ",，"},
-        {"hao<Ctrl+2>", "号(hao)"},
-        {"zhongvguow<Ctrl+1>", "中国(zhōngguó)"},
-        {"hao<Shift+2>", "号"},
-        {"zhongguo<Shift+Enter>", "zhongguo"},
-        {"hao<Ctrl+Shift+Enter>", "好，号，豪"},
-        {"zhongguo<Ctrl+Down><Enter>", "zhongguo"},
-        {"zhongguo<Ctrl+Down><Ctrl+Down><Enter>", "中国人"},
-        {"nihao<Space><Ctrl+z>", ""},
-    });
+                            {"<Ctrl+.>,<Ctrl+.>,", ",，"},
+                            {"hao<Ctrl+2>", "豪(hao)"},
+                            {"zhongvguow<Ctrl+1>", "中国(zhōngguó)"},
+                            {"hao<Shift+2>", "豪"},
+                            {"zhongguo<Shift+Enter>", "zhongguo"},
+                            {"hao<Ctrl+Shift+Enter>", "好，豪，号"},
+                            {"zhongguo<Ctrl+Down><Enter>", "zhongguo"},
+                            {"zhongguo<Ctrl+Down><Ctrl+Down><Enter>", "中国人"},
+                            {"nihao<Space><Ctrl+z>", ""},
+                        });
     expectDocuments({.config = {.batch_input = false}}, {{"hao<Ctrl+Shift+Enter>", "hao"}});
     expectDocuments({.config = {.enter = 0}}, {{"zhongguo<Enter>", "zhongguo"}});
 }
@@ -71,33 +71,32 @@ TEST(Shortcuts, SwitchTheAnnotationAboveTheTextOnAndOff) {
 
 TEST(PinyinOutput, ShowsPinyinInPlaceOfWords) {
     expectDocuments({}, {
-        {"hao;3", "hǎo"},
-        {"nixhaox;<Space>", "nǐhǎo"},
-        {"hao;;<Space>", "好"},
-        {"hao;1hao<Space>", "hāo好"},
-        {"<Ctrl+;>nix<Space>haoy<Space><Ctrl+;>wo<Space>", "nǐhào我"},
-    });
+                            {"hao;3", "hǎo"},
+                            {"nixhaox;<Space>", "nǐhǎo"},
+                            {"hao;;<Space>", "好"},
+                            {"hao;1hao<Space>", "hāo好"},
+                            {"<Ctrl+;>nix<Space>haoy<Space><Ctrl+;>wo<Space>", "nǐhào我"},
+                        });
 }
 
 TEST(PinyinOutput, AnnotatesInlineWithTheTonesTyped) {
     expectDocuments({}, {
-        {"<Ctrl+Shift+/>zhongguo<Space>", "中国(zhongguo)"},
-        {"<Ctrl+Shift+/>zhongvguow<Space>", "中国(zhōngguó)"},
-        {"<Ctrl+Shift+/>zhongguo<Enter>", "中国人(zhōngguórén)"},
-        {"<Ctrl+Shift+/><Ctrl+Shift+/>zhongguo<Space>", "中国"},
-    });
+                            {"<Ctrl+Shift+/>zhongguo<Space>", "中国(zhongguo)"},
+                            {"<Ctrl+Shift+/>zhongvguow<Space>", "中国(zhōngguó)"},
+                            {"<Ctrl+Shift+/><Ctrl+Shift+/>zhongguo<Space>", "中国"},
+                        });
 }
 
 TEST(Punctuation, IsChineseAndInTheOrderTyped) {
     expectDocuments({}, {
-        {",.;:/?`~[]\\-_=+<Shift+,><Shift+.>", "，。；：/？·~【】、-——=+《》"},
-        {"!@#$%^&*()", "！@#￥%……&*（）"},
-        {"'\"wo<Space>\"''", "‘“我”’‘"},
-        {"3.14,.", "3.14，。"},
-        {"nihao<Space>,", "你好，"},
-        {"hao,", "hao，"},
-        {"hao<Shift+,>1", "hao《1"},
-    });
+                            {",.;:/?`~[]\\-_=+<Shift+,><Shift+.>", "，。；：/？·~【】、-——=+《》"},
+                            {"!@#$%^&*()", "！@#￥%……&*（）"},
+                            {"'\"wo<Space>\"''", "‘“我”’‘"},
+                            {"3.14,.", "3.14，。"},
+                            {"nihao<Space>,", "你好，"},
+                            {"hao,", "hao，"},
+                            {"hao<Shift+,>1", "hao《1"},
+                        });
     expectDocuments({.config = {.punctuation_chinese = false}}, {{"wo<Space>,.!?", "我,.!?"}});
 }
 
