@@ -110,7 +110,9 @@ private:
 
     void addLongerKeys(std::string_view prefix, int tier) {
         if (prefix.size() > kMaxPrefixLength) return;
-        for (const IndexKey& key : m_index.keysWithPrefix(prefix)) {
+        const auto keys = m_maxSyllables == 1 ? m_index.characterKeysWithPrefix(prefix)
+                                              : m_index.keysWithPrefix(prefix);
+        for (const IndexKey& key : keys) {
             if (key.fewestSyllables > m_maxSyllables || key.isInitials()) continue;
             if (key.text.size() > prefix.size()) addIndexMatches(key.entries, tier, false);
         }

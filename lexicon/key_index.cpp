@@ -63,6 +63,16 @@ std::size_t hashOf(std::string_view key) {
     return std::hash<std::string_view>{}(key);
 }
 
+std::span<const IndexKey> runWithPrefix(std::span<const IndexKey> keys, std::string_view prefix) {
+    const auto matches = [prefix](const IndexKey& key) { return key.text.starts_with(prefix); };
+    const auto first = std::ranges::lower_bound(keys, prefix, {}, &IndexKey::text);
+    // Most runs are short or empty, so gallop to the end instead of halving all that follows.
+    const std::ptrdiff_t following = keys.end() - first;
+    std::ptrdiff_t bound = 1;
+    while (bound < following && matches(first[bound - 1])) bound *= 2;
+    return {first, std::partition_point(first, first + std::min(bound, following), matches)};
+}
+
 void logIndex(std::span<const DictEntry> entries, std::size_t keyCount) {
     const auto total = static_cast<int>(entries.size());
     const auto single = static_cast<int>(std::ranges::count(entries, 1, &DictEntry::numSyllables));
@@ -199,6 +209,8 @@ KeyIndex::KeyIndex(std::span<const DictEntry> entries) {
     }
     builder.moveInto(*this);
     buildHashTable();
+    std::ranges::copy_if(m_sortedKeys, std::back_inserter(m_characterKeys),
+                         [](const IndexKey& key) { return key.fewestSyllables == 1; });
     collectSyllables();
     if (debugEnabled()) logIndex(entries, m_sortedKeys.size());
 }
@@ -217,8 +229,8 @@ void KeyIndex::buildHashTable() {
 void KeyIndex::collectSyllables() {
     for (const char initial : kBareInitials) {
         Readings& syllables = m_syllablesByInitial[static_cast<std::size_t>(initial - 'a')];
-        for (const IndexKey& key : keysWithPrefix({&initial, 1})) {
-            if (key.fewestSyllables != 1 || lastTone(key.text) == 0) continue;
+        for (const IndexKey& key : characterKeysWithPrefix({&initial, 1})) {
+            if (lastTone(key.text) == 0) continue;
             std::string syllable = toneless(key.text);
             if (syllable.size() >= 2) syllables.push_back(std::move(syllable));
         }
@@ -250,13 +262,11 @@ std::array<std::span<const EntryIndex>, 5> KeyIndex::findWithEachTone(std::strin
 }
 
 std::span<const IndexKey> KeyIndex::keysWithPrefix(std::string_view prefix) const {
-    const auto matches = [prefix](const IndexKey& key) { return key.text.starts_with(prefix); };
-    const auto first = std::ranges::lower_bound(m_sortedKeys, prefix, {}, &IndexKey::text);
-    // Most runs are short or empty, so gallop to the end instead of halving all that follows.
-    const std::ptrdiff_t following = m_sortedKeys.end() - first;
-    std::ptrdiff_t bound = 1;
-    while (bound < following && matches(first[bound - 1])) bound *= 2;
-    return {first, std::partition_point(first, first + std::min(bound, following), matches)};
+    return runWithPrefix(m_sortedKeys, prefix);
+}
+
+std::span<const IndexKey> KeyIndex::characterKeysWithPrefix(std::string_view prefix) const {
+    return runWithPrefix(m_characterKeys, prefix);
 }
 
 std::span<const IndexKey> KeyIndex::keysWithInitials(std::string_view initials) const {

@@ -40,6 +40,8 @@ public:
     // All keys in ascending byte order, and the run of those that begin with `prefix`.
     std::span<const IndexKey> sortedKeys() const { return m_sortedKeys; }
     std::span<const IndexKey> keysWithPrefix(std::string_view prefix) const;
+    // Of that run, only the few keys that have a one-syllable entry.
+    std::span<const IndexKey> characterKeysWithPrefix(std::string_view prefix) const;
     // The initials keys that begin with these initials.
     std::span<const IndexKey> keysWithInitials(std::string_view initials) const;
 
@@ -55,6 +57,7 @@ private:
     std::vector<char> m_keyTexts;
     std::vector<EntryIndex> m_postings;
     std::vector<IndexKey> m_sortedKeys;  // Views of the two above.
+    std::vector<IndexKey> m_characterKeys;
     std::vector<std::uint32_t> m_slots;  // Open addressing; a position in m_sortedKeys plus one.
     std::array<Readings, 26> m_syllablesByInitial;
 };

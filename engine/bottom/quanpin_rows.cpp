@@ -100,6 +100,14 @@ std::vector<Readings> decomposedPositions(std::span<const std::string> syllables
     return positions;
 }
 
+// Not the key of the initials themselves, which for one letter holds thousands of characters.
+std::span<const IndexKey> keysOfLongerWords(const MainDict& dict, std::string_view initials) {
+    const auto keys = dict.keyIndex().keysWithInitials(initials);
+    const bool beginsWithOwnKey =
+        !keys.empty() && keys.front().text.size() == kAbbrPrefix.size() + initials.size();
+    return keys.subspan(beginsWithOwnKey ? 1 : 0);
+}
+
 bool endsInInitials(const QuanpinParse& parse) {
     return parse.parsedHasRemainder && !parse.parsedErhua &&
            parse.pinyinSegments.size() > parse.parsedSyllables.size();
@@ -112,10 +120,9 @@ void addLongWordsByInitials(const InputState& state, PanelRows& rows) {
     const std::size_t spelledOut = parsed.empty() ? parse.pinyinSegments.size() : parsed.size();
 
     FrequentWords words(dict);
-    words.collect(dict.keyIndex().keysWithInitials(parse.initialsCode),
-                  [&](const DictEntry& entry) {
-                      return extendsSegments(entry, parse.pinyinSegments, spelledOut);
-                  });
+    words.collect(keysOfLongerWords(dict, parse.initialsCode), [&](const DictEntry& entry) {
+        return extendsSegments(entry, parse.pinyinSegments, spelledOut);
+    });
     if (!parsed.empty()) {
         words.collectSpelled(
             parse.codeBase, [&](const DictEntry& entry) { return extendsReadings(entry, parsed); });
@@ -207,7 +214,7 @@ void addQuanpinAbbreviations(const InputState& state, PanelRows& rows) {
         // Far fewer words begin with the syllable than with its initial.
         words.collectSpelled(keyBeginningOf(segments.front().spelling), fits);
     } else {
-        words.collect(dict.keyIndex().keysWithInitials(parse.initialsCode), fits);
+        words.collect(keysOfLongerWords(dict, parse.initialsCode), fits);
     }
     addUserWordsByInitials(state, rows);
     words.addTo(rows);
