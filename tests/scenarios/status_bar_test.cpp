@@ -19,7 +19,7 @@ TEST(StatusBar, EachButtonSwitchesItsModeAndTheModeSurvivesARestart) {
     const Case cases[] = {
         {StatusButton::ChineseEnglish, "hao<Space>", "hao "},
         {StatusButton::Punctuation, "hao<Space>,", "好,"},
-        {StatusButton::Width, "7", "７"},
+
         {StatusButton::InputMode, "hp<Space>", "好"},
     };
     for (const auto& [button, keys, document] : cases) {
@@ -30,6 +30,15 @@ TEST(StatusBar, EachButtonSwitchesItsModeAndTheModeSurvivesARestart) {
         EXPECT_EQ(scenario.type(keys), document);
         scenario.restart();
         EXPECT_EQ(scenario.type(keys), document);
+    }
+}
+
+TEST(StatusBar, TheWidthButtonGoesOnFromTheSavedMode) {
+    Scenario scenario;
+    for (const bool fullWidth : {true, false}) {
+        clickStatusButton(StatusButton::Width);
+        EXPECT_EQ(scenario.savedConfig().fullwidth, fullWidth);
+        scenario.restart();
     }
 }
 
@@ -173,6 +182,20 @@ TEST(MainMenu, TheServiceMayBeReleasedUnderIt) {
     click(findWindow(kStatusBarClass), {10, 10}, Button::Right);
     EXPECT_EQ(visibleWindows(), std::vector{scenario.host().editor().frame()});
     EXPECT_TRUE(scenario.host().library().canUnload());
+}
+
+TEST(ToolWindows, TypingWorksWhenNoWindowCanBeCreated) {
+    Scenario scenario;
+    scenario.host().releaseService();
+    const HOOKPROC refuse = [](int code, WPARAM, LPARAM)
+                                CALLBACK -> LRESULT { return code == HCBT_CREATEWND; };
+    const HHOOK hook = SetWindowsHookExW(WH_CBT, refuse, nullptr, GetCurrentThreadId());
+    const auto service = scenario.host().library().createService();
+    service->Activate(&scenario.host().framework(), 1);
+    EXPECT_EQ(scenario.type("nihao<Space>hao1,"), "你好好，");
+    EXPECT_EQ(visibleWindows(), std::vector{scenario.host().editor().frame()});
+    service->Deactivate();
+    UnhookWindowsHookEx(hook);
 }
 
 TEST(ToolWindows, OpeningAndClosingThemLeaksNothing) {

@@ -122,6 +122,13 @@ TEST(TextBoard, AddsEditsAndDeletesEntries) {
     EXPECT_EQ(scenario.document(), "丙");
 }
 
+TEST(TextBoard, ADamagedFileGivesWhatItCan) {
+    Scenario scenario(
+        {.userFiles = {{kSymbolsFile, "\xFF\xFE\t\n\t5\n甲\t99999999999\n\xE4\xB9"}}});
+    Board().pressCell(1);
+    EXPECT_EQ(scenario.document(), "甲");
+}
+
 TEST(TextBoard, AFileThatCannotBeReadIsLeftAlone) {
     Scenario scenario({.userFiles = {{kSymbolsFile, "甲\t0\n"}}});
     {

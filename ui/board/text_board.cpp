@@ -186,6 +186,7 @@ void TextBoard::editEntry(const Target& target) {
 void TextBoard::confirmDelete(const Target& target) {
     const std::wstring question = toWide("确定删除这一条？\n\n" + target.text);
     const auto alive = lifetime();
+    const ForegroundLoan loan(hwnd());
     const int answer =
         MessageBoxW(hwnd(), question.c_str(), L"删除条目", MB_OKCANCEL | MB_ICONQUESTION);
     if (answer != IDOK || alive.expired()) return;

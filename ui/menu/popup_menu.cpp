@@ -6,8 +6,8 @@
 
 #include "ui/menu/menu_rounding.h"
 #include "ui/toolkit/fonts.h"
+#include "ui/toolkit/popup.h"
 #include "ui/toolkit/screen.h"
-#include "ui/toolkit/window.h"
 
 namespace zavu {
 namespace {
@@ -37,28 +37,6 @@ struct MenuDestroyer {
 };
 using Menu = std::unique_ptr<std::remove_pointer_t<HMENU>, MenuDestroyer>;
 
-// A menu closes on a click elsewhere only when its thread has the foreground. Usually the
-// application's window has it already, and then the focus must stay in the document.
-class BorrowedForeground {
-public:
-    explicit BorrowedForeground(HWND owner) : m_owner(owner), m_previous(GetForegroundWindow()) {
-        if (GetWindowThreadProcessId(m_previous, nullptr) != GetCurrentThreadId()) {
-            SetForegroundWindow(owner);
-        }
-    }
-    BorrowedForeground(const BorrowedForeground&) = delete;
-    BorrowedForeground& operator=(const BorrowedForeground&) = delete;
-    ~BorrowedForeground() {
-        // Without a message after it, the owner's next menu would close at once.
-        PostMessageW(m_owner, WM_NULL, 0, 0);
-        if (GetForegroundWindow() == m_owner) SetForegroundWindow(m_previous);
-    }
-
-private:
-    HWND m_owner;
-    HWND m_previous;
-};
-
 // Everything that one menu needs, for as long as it is on the screen.
 class OpenMenu {
 public:
@@ -78,9 +56,17 @@ public:
     UINT track(POINT screenPoint) const {
         const Menu menu = build();
         if (!menu) return 0;
-        const BorrowedForeground foreground(m_host);
-        return TrackPopupMenu(menu.get(), TPM_RETURNCMD | TPM_RIGHTBUTTON, screenPoint.x,
-                              screenPoint.y, 0, m_host, nullptr);
+        // A menu closes on a click elsewhere only while its thread has the foreground. Usually the
+        // application's window has it already, and then the focus must stay in the document.
+        const ForegroundLoan loan(m_host);
+        if (GetWindowThreadProcessId(GetForegroundWindow(), nullptr) != GetCurrentThreadId()) {
+            SetForegroundWindow(m_host);
+        }
+        const UINT id = TrackPopupMenu(menu.get(), TPM_RETURNCMD | TPM_RIGHTBUTTON, screenPoint.x,
+                                       screenPoint.y, 0, m_host, nullptr);
+        // Without a message after it, the host's next menu would close at once.
+        PostMessageW(m_host, WM_NULL, 0, 0);
+        return id;
     }
 
     MessageResult onHostMessage(const Message& message) {

@@ -21,6 +21,22 @@ private:
     RECT m_window;
 };
 
+// A modal window leaves the foreground with its owner. Where the owner takes no keys, this hands
+// it back at the end of the scope, so that the user can type on.
+class ForegroundLoan {
+public:
+    explicit ForegroundLoan(HWND borrower) : m_borrower(borrower) {}
+    ForegroundLoan(const ForegroundLoan&) = delete;
+    ForegroundLoan& operator=(const ForegroundLoan&) = delete;
+    ~ForegroundLoan() {
+        if (GetForegroundWindow() == m_borrower) SetForegroundWindow(m_lender);
+    }
+
+private:
+    HWND m_borrower;
+    HWND m_lender = GetForegroundWindow();
+};
+
 // A borderless, rounded window that never takes the focus from the application being typed into.
 class Popup : public Window {
 protected:
