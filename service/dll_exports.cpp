@@ -12,6 +12,12 @@
 #include "ui/toolkit/process.h"
 #include "ui/toolkit/window.h"
 
+// Frees the 72 KB that the C++ runtime keeps for throwing when memory has run out. Nothing else
+// does, so every load of the library would leave them behind in the host.
+namespace __gnu_cxx {
+void __freeres() noexcept;
+}
+
 namespace zavu {
 namespace {
 
@@ -52,7 +58,10 @@ void attachProcess(HINSTANCE module) {
 
 void detachProcess(bool processEnds) {
     // At the end of the process other threads have been killed, perhaps with a lock held.
-    if (!processEnds) unregisterWindowClasses();
+    if (!processEnds) {
+        unregisterWindowClasses();
+        __gnu_cxx::__freeres();
+    }
     canaryLog("DllMain: PROCESS_DETACH");
     debugLog("DllMain: PROCESS_DETACH");
 }

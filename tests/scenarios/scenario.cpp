@@ -14,6 +14,11 @@ namespace {
 const LSTATUS g_unmanaged =
     RegSetKeyValueW(HKEY_CURRENT_USER, L"Software\\Wine\\X11 Driver", L"Managed", REG_SZ, L"N", 4);
 
+Path testedLibrary() {
+    const Path named = environmentPath("ZAVU_TESTED_LIBRARY");
+    return named.empty() ? modulePath().replace_filename(kLibraryName) : named;
+}
+
 void setVariable(const std::wstring& name, std::string_view value) {
     SetEnvironmentVariableW(name.c_str(), value.empty() ? nullptr : toWide(value).c_str());
 }
@@ -30,8 +35,7 @@ ScopedVariable::~ScopedVariable() {
 }
 
 Scenario::Scenario(const Options& options) : m_control(options.control), m_quirk(options.quirk) {
-    const Path builtLibrary = modulePath().replace_filename(kLibraryName);
-    EXPECT_TRUE(CopyFileW(builtLibrary.c_str(), libraryPath().c_str(), FALSE));
+    EXPECT_TRUE(CopyFileW(testedLibrary().c_str(), libraryPath().c_str(), FALSE));
     if (options.hasDictionary) {
         m_root.write("lanwxingy.dic", fixtureDict(std::string(kScenarioWords) + options.moreWords));
     }
