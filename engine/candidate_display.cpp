@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
-#include "engine/shuangpin_readings.h"
+#include "engine/shuangpin/readings.h"
 #include "lexicon/shuangpin_decoder.h"
 #include "lexicon/spelling.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "engine/shuangpin_readings.h"
+#include "engine/shuangpin/readings.h"
 #include "lexicon/shuangpin_decoder.h"
 
 namespace zavu {

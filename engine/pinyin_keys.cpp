@@ -4,8 +4,8 @@
 
 #include "base/log.h"
 #include "engine/key_rules.h"
+#include "engine/shuangpin/suffix_letters.h"
 #include "engine/shuangpin/syllable_typist.h"
-#include "engine/suffix_letters.h"
 #include "lexicon/spelling.h"
 
 namespace zavu {

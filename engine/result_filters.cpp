@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "engine/orderings.h"
-#include "engine/suffix_letters.h"
+#include "engine/shuangpin/suffix_letters.h"
 
 namespace zavu {
 namespace {

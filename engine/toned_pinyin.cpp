@@ -2,7 +2,7 @@
 
 #include <tuple>
 
-#include "engine/shuangpin_readings.h"
+#include "engine/shuangpin/readings.h"
 
 namespace zavu {
 namespace {

@@ -9,12 +9,13 @@
 #include "engine/list_modes.h"
 #include "engine/quanpin_road.h"
 #include "engine/result_filters.h"
+#include "engine/shuangpin/progressive_prefixes.h"
+#include "engine/shuangpin/tone_filter.h"
+#include "engine/shuangpin/word_creation_search.h"
 #include "engine/shuangpin_road.h"
 #include "engine/tone_buckets.h"
-#include "engine/tone_filter.h"
 #include "engine/user_words.h"
 #include "engine/v_key.h"
-#include "engine/word_creation_search.h"
 
 namespace zavu {
 namespace {
@@ -81,7 +82,8 @@ UpdateOutcome convertInput(InputState& state) {
     return UpdateOutcome::NewList;
 }
 
-// The Shuangpin input still holds the syllables that are committed, which must not be offered again.
+// The Shuangpin input still holds the syllables that are committed, which must not be offered
+// again.
 UpdateOutcome convertRestOfCreatedWord(InputState& state) {
     wordCreationSearch(state, WordCreationVariant::Continue,
                        static_cast<std::size_t>(state.creation.createdSyllables));

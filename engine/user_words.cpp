@@ -5,7 +5,7 @@
 
 #include "base/log.h"
 #include "engine/result_filters.h"
-#include "engine/shuangpin_readings.h"
+#include "engine/shuangpin/readings.h"
 #include "engine/word_fit.h"
 #include "lexicon/spelling.h"
 

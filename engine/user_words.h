@@ -9,7 +9,5 @@ namespace zavu {
 void boostLearnedWords(Pipeline& run);
 // Shuangpin: marks or adds the words that the user has put together for this input.
 void injectUserCreatedWords(Pipeline& run);
-// Shuangpin: adds words for the first two, three... syllables of a longer input.
-void addProgressivePrefixes(Pipeline& run);
 
 }  // namespace zavu

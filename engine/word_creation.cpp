@@ -6,9 +6,9 @@
 #include "engine/chosen_words.h"
 #include "engine/input_reset.h"
 #include "engine/pinyin_keys.h"
+#include "engine/shuangpin/word_creation_search.h"
 #include "engine/toned_pinyin.h"
 #include "engine/update_candidates.h"
-#include "engine/word_creation_search.h"
 #include "lexicon/pinyin_parser.h"
 #include "lexicon/shuangpin_decoder.h"
 

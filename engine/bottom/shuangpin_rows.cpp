@@ -2,7 +2,7 @@
 
 #include "base/log.h"
 #include "engine/key_rules.h"
-#include "engine/shuangpin_readings.h"
+#include "engine/shuangpin/readings.h"
 #include "engine/word_fit.h"
 #include "lexicon/shuangpin_decoder.h"
 #include "lexicon/spelling.h"

@@ -5,7 +5,7 @@
 #include "engine/shuangpin/pair_links.h"
 #include "engine/shuangpin/pair_words.h"
 #include "engine/shuangpin/stages.h"
-#include "engine/suffix_letters.h"
+#include "engine/shuangpin/suffix_letters.h"
 
 namespace zavu::shuangpin {
 namespace {
@@ -86,15 +86,17 @@ private:
         const PairPart* best = words.best(m_leftLength);
         if (!best) return std::nullopt;
         PairPart left = *best;
-        const auto isLocating = [&] { return left.tag == "p" || left.tag == "f" || left.tag == "s"; };
+        const auto isLocating = [&] {
+            return left.tag == "p" || left.tag == "f" || left.tag == "s";
+        };
 
         const PairPart* givenName = ifLeftLength(words.bestOfClass("r2"));
         if (left.tag != "r1" && givenName && givenName->text == left.text) left = *givenName;
         if (left.tag.empty()) replaceIfFound(left, words.bestOfClass("m", m_leftLength));
         if (beforePlace && !isLocating()) {
             const PairPart* locating = words.bestOfFirstClass(kPrepositionOrDirection);
-            replaceIfFound(left,
-                           locating ? ifLeftLength(locating) : words.bestOfClass("s", m_leftLength));
+            replaceIfFound(
+                left, locating ? ifLeftLength(locating) : words.bestOfClass("s", m_leftLength));
         }
         if (left.tag != "r" && !isLocating()) {
             replaceIfFound(left, words.bestOfClass("r", m_leftLength));
@@ -107,7 +109,8 @@ private:
         if (!best) return words.userCreated() ? std::optional(*words.userCreated()) : std::nullopt;
         PairPart right = *best;
         replaceIfFound(right, words.bestOfFirstClass(classesAfter(left)));
-        if (m_rightLength == 1 && right.tag != "f") replaceIfFound(right, words.bestOfClass("f", 1));
+        if (m_rightLength == 1 && right.tag != "f")
+            replaceIfFound(right, words.bestOfClass("f", 1));
         return right.syllables == m_rightLength ? std::optional(right) : std::nullopt;
     }
 

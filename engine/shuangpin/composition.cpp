@@ -3,8 +3,8 @@
 #include "engine/compose_multi.h"
 #include "engine/phrase_composer.h"
 #include "engine/result_filters.h"
+#include "engine/shuangpin/readings.h"
 #include "engine/shuangpin/stages.h"
-#include "engine/shuangpin_readings.h"
 #include "engine/word_fit.h"
 
 namespace zavu::shuangpin {

@@ -3,8 +3,8 @@
 #include "engine/date_time.h"
 #include "engine/key_rules.h"
 #include "engine/result_filters.h"
+#include "engine/shuangpin/readings.h"
 #include "engine/shuangpin/stages.h"
-#include "engine/shuangpin_readings.h"
 #include "engine/v_key.h"
 
 namespace zavu::shuangpin {

@@ -5,8 +5,8 @@
 #include "engine/key_rules.h"
 #include "engine/orderings.h"
 #include "engine/result_filters.h"
+#include "engine/shuangpin/readings.h"
 #include "engine/shuangpin/stages.h"
-#include "engine/shuangpin_readings.h"
 #include "engine/word_fit.h"
 #include "lexicon/spelling.h"
 

@@ -4,7 +4,7 @@
 
 #include "base/log.h"
 #include "engine/key_rules.h"
-#include "engine/suffix_letters.h"
+#include "engine/shuangpin/suffix_letters.h"
 #include "lexicon/shuangpin_decoder.h"
 #include "lexicon/spelling.h"
 #include "userdata/config.h"

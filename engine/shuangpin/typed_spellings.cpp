@@ -1,7 +1,7 @@
 #include "engine/result_filters.h"
+#include "engine/shuangpin/readings.h"
 #include "engine/shuangpin/stages.h"
-#include "engine/shuangpin_readings.h"
-#include "engine/suffix_letters.h"
+#include "engine/shuangpin/suffix_letters.h"
 #include "engine/word_fit.h"
 
 namespace zavu::shuangpin {

@@ -1,9 +1,9 @@
 #include <algorithm>
 
 #include "engine/key_rules.h"
+#include "engine/shuangpin/readings.h"
 #include "engine/shuangpin/stages.h"
-#include "engine/shuangpin_readings.h"
-#include "engine/suffix_letters.h"
+#include "engine/shuangpin/suffix_letters.h"
 
 namespace zavu::shuangpin {
 namespace {

@@ -3,9 +3,9 @@
 
 #include "engine/key_rules.h"
 #include "engine/result_filters.h"
+#include "engine/shuangpin/readings.h"
 #include "engine/shuangpin/stages.h"
-#include "engine/shuangpin_readings.h"
-#include "engine/suffix_letters.h"
+#include "engine/shuangpin/suffix_letters.h"
 #include "engine/word_fit.h"
 #include "lexicon/shuangpin_decoder.h"
 

@@ -1,4 +1,4 @@
-#include "engine/word_creation_search.h"
+#include "engine/shuangpin/word_creation_search.h"
 
 #include "engine/toned_pinyin.h"
 #include "tests/engine/engine_fixture.h"

@@ -1,4 +1,4 @@
-#include "engine/suffix_letters.h"
+#include "engine/shuangpin/suffix_letters.h"
 
 #include "engine/key_rules.h"
 

@@ -1,4 +1,4 @@
-#include "engine/word_creation_search.h"
+#include "engine/shuangpin/word_creation_search.h"
 
 #include <algorithm>
 #include <tuple>
@@ -9,7 +9,7 @@
 #include "engine/compose_multi.h"
 #include "engine/orderings.h"
 #include "engine/result_filters.h"
-#include "engine/shuangpin_readings.h"
+#include "engine/shuangpin/readings.h"
 #include "engine/word_fit.h"
 
 namespace zavu {

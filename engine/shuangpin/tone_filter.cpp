@@ -1,4 +1,4 @@
-#include "engine/tone_filter.h"
+#include "engine/shuangpin/tone_filter.h"
 
 #include <algorithm>
 #include <vector>

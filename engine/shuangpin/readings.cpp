@@ -1,4 +1,4 @@
-#include "engine/shuangpin_readings.h"
+#include "engine/shuangpin/readings.h"
 
 #include <algorithm>
 

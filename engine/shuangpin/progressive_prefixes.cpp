@@ -1,11 +1,12 @@
+#include "engine/shuangpin/progressive_prefixes.h"
+
 #include <algorithm>
 #include <optional>
 
 #include "base/log.h"
 #include "engine/orderings.h"
 #include "engine/result_filters.h"
-#include "engine/shuangpin_readings.h"
-#include "engine/user_words.h"
+#include "engine/shuangpin/readings.h"
 #include "engine/word_fit.h"
 
 namespace zavu {
