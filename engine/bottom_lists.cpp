@@ -45,6 +45,8 @@ void showVKeyList(InputState& state) {
 }
 
 void fillForShuangpin(InputState& state, const std::string& letters, PanelRows rows) {
+    // Here rq and sj are syllables too, so their dates go when the lists are switched off.
+    if (!vpanelVisible(g_config.long_words) && !vpanelVisible(g_config.shuangpin_long_words)) return;
     if (!rows.empty()) {
         FrequentWords words(state.dicts.mainDict);
         words.collect(state.dicts.mainDict.keyIndex().keysWithInitials(letters),
@@ -73,7 +75,7 @@ void fillForQuanpin(InputState& state, PanelRows rows) {
 void fillBottomPanel(InputState& state) {
     const std::string& keys = state.input.m_pinyinBuf;
     state.panel.setBottomItems({});
-    if (keys.size() == 1 && isVKey(keys.front())) return showVKeyList(state);
+    if (isLoneVKey(keys)) return showVKeyList(state);
 
     const std::string letters = withoutToneKeys(keys);
     if (state.modes.isShuangpin()) {

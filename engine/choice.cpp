@@ -123,8 +123,7 @@ Choice chooseCandidate(InputState& state, int index) {
 Choice chooseBottomRow(InputState& state, int row) {
     Choice choice{state.panel.bottomItems[row]};
     // Behind a lone V key the first date is the candidate, and the rows hold the others.
-    const std::string& keys = state.input.m_pinyinBuf;
-    if (keys.size() == 1 && isVKey(keys.front())) {
+    if (isLoneVKey(state.input.m_pinyinBuf)) {
         choice.dateFormat = dateFormatAt(state.list, static_cast<std::size_t>(row) + 1);
     }
 

@@ -16,6 +16,9 @@ bool isVKey(char key);
 inline bool startsWithVKey(std::string_view keys) {
     return !keys.empty() && isVKey(keys.front());
 }
+inline bool isLoneVKey(std::string_view keys) {
+    return keys.size() == 1 && isVKey(keys.front());
+}
 
 // "zh", "ch" or "sh" when scheme B or C types it with this key, else empty.
 std::string_view zhChShInitialForKey(char key);
@@ -49,6 +52,11 @@ Readings readingsWithFuzzyTwin(std::string_view syllable);
 // fi, y is i and w is u; in Shuangpin also v is zh, i is ch and u is sh.
 std::string initialStringOfKey(char key, bool shuangpin);
 char initialOfKey(char key, bool shuangpin);
+// Decomposed spelling writes x as fi, so a first letter f fits both keys. False when the key is f
+// or x and the syllable belongs to the other one.
+inline bool agreesOnFAndX(std::string_view code, char key) {
+    return !isOneOf(key, "fx") || code.starts_with("fi") == (key == 'x');
+}
 
 // Candidates on a full page, 8 or 9.
 int pageLimit();

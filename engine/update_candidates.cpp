@@ -63,11 +63,6 @@ void setOverflowAside(CandidateList& list) {
     list.cands.resize(kMaxCandidates);
 }
 
-// It matches no word; its candidate comes with the dates of the bottom panel.
-bool isLoneVKey(std::string_view keys) {
-    return keys.size() == 1 && isVKey(keys.front());
-}
-
 UpdateOutcome convertInput(InputState& state) {
     MatchList results = rankCandidates(state);
     const bool found = !results.empty();
@@ -77,6 +72,7 @@ UpdateOutcome convertInput(InputState& state) {
         clearList(state.list);
     }
     fillBottomPanel(state);
+    // A lone V key matches no word; its candidate comes with the dates of the bottom panel.
     if (!found && !isLoneVKey(state.input.m_pinyinBuf)) return UpdateOutcome::NoMatch;
     setOverflowAside(state.list);
     return UpdateOutcome::NewList;

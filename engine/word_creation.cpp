@@ -31,9 +31,7 @@ bool beginsShuangpinWord(const InputState& state, const MatchResult& candidate) 
     }
     if (candidate.composed || total < 2 || total > kMaxCreatedSyllables) return false;
     const DictEntry& entry = state.dicts.mainDict.entryAt(candidate.entry);
-    const bool longerThanStored =
-        entry.numSyllables() == DictEntry::kMaxSyllables && entry.totalSyllables() > total;
-    return entry.numSyllables() < total && !longerThanStored;
+    return entry.numSyllables() < total && !entry.isLongerThan(total);
 }
 
 bool beginsQuanpinWord(const InputState& state, const MatchResult& candidate) {

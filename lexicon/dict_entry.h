@@ -39,9 +39,11 @@ public:
     int numSyllables() const { return std::min<int>(m_numSyllables, kMaxSyllables); }
     // The real count of a word of which only the first seven syllables are stored.
     int totalSyllables() const { return m_totalSyllables; }
-    bool hasUnstoredSyllables() const {
-        return numSyllables() == kMaxSyllables && totalSyllables() > kMaxSyllables;
+    bool isLongerThan(int syllables) const {
+        return numSyllables() > syllables ||
+               (numSyllables() == kMaxSyllables && totalSyllables() > syllables);
     }
+    bool hasUnstoredSyllables() const { return isLongerThan(kMaxSyllables); }
     // Empty from numSyllables() on.
     std::string_view syllableCode(int position) const {
         return position < numSyllables() ? textOf(m_syllableCodes[position], kMaxCodeLength) : "";
@@ -55,7 +57,8 @@ public:
     std::string_view wordText() const { return textOf(m_wordText, sizeof m_wordText); }
     std::uint32_t frequency() const { return std::bit_cast<std::uint32_t>(m_frequency); }
     std::string_view posTag() const { return textOf(m_posTag, kMaxTagLength); }
-    std::string_view entryFlag() const { return {m_entryFlag, sizeof m_entryFlag}; }
+    // The author of the file has flagged the word as never to be offered.
+    bool isWithheld() const { return m_entryFlag[0] == 'F'; }
     float weightPercent() const { return std::bit_cast<float>(m_weightPercent); }
     std::string_view markers() const { return textOf(m_markers, sizeof m_markers); }
 

@@ -96,6 +96,7 @@ public:
 
     void add(const DictEntry& entry, EntryIndex index) {
         m_frequencies.push_back(entry.frequency());
+        if (entry.isWithheld()) return;
         m_scratch.clear();
         if (entry.numSyllables() == 1) {
             appendSingleSyllableKey(m_scratch, entry);

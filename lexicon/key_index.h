@@ -25,6 +25,7 @@ struct IndexKey {
 };
 
 // Finds entries by single-syllable key (zhong1), joined key (zhongguo) or initials key (abbr:zg).
+// A withheld entry has no key.
 class KeyIndex {
 public:
     KeyIndex() = default;

@@ -2,13 +2,12 @@
 #include <ranges>
 #include <utility>
 
+#include "lexicon/spelling.h"
 #include "userdata/aux_dict.h"
 #include "userdata/keep_best.h"
 
 namespace zavu {
 namespace {
-
-constexpr std::string_view kToneKeys = "vwxy";
 
 bool codeMatches(std::string_view code, std::string_view query, bool exact) {
     return !code.empty() && (exact ? code == query : code.starts_with(query));
@@ -48,9 +47,8 @@ int takeTone(std::string_view& code, std::string_view nextSyllable) {
     int tone = 0;
     if (isAsciiDigit(code[0])) {
         tone = code[0] - '0';
-    } else if (isOneOf(code[0], kToneKeys) &&
-               (nextSyllable.empty() || !code.starts_with(nextSyllable))) {
-        tone = static_cast<int>(kToneKeys.find(code[0])) + 1;
+    } else if (nextSyllable.empty() || !code.starts_with(nextSyllable)) {
+        tone = toneFromKey(code[0]);
     }
     if (tone > 0) code.remove_prefix(1);
     return tone;

@@ -161,8 +161,8 @@ struct Config {
     int font_size = -20;  // Minus (size + 6); no effect.
     int opacity = 100;    // No effect.
     bool status_bar = true;
-    int vpanel_pin =
-        -1;  // The vertical list: 1 always, 0 never, -1 as the two lists' settings say.
+    // The vertical list: 1 always, 0 never, -1 as the two lists' settings say.
+    int vpanel_pin = -1;
 
     bool operator==(const Config&) const = default;
 

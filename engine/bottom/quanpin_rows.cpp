@@ -11,9 +11,7 @@ using Segments = std::span<const PinyinSegment>;
 
 bool fitsLoneKey(std::string_view code, char key) {
     const std::string letters = toneless(code);
-    // In decomposed spelling fi stands for a typed x.
-    if (lowerAscii(key) == 'f' && letters.starts_with("fi")) return false;
-    return letters.starts_with(initialStringOfKey(key, false));
+    return letters.starts_with(initialStringOfKey(key, false)) && agreesOnFAndX(letters, key);
 }
 
 // Each lone key begins the syllable at its position, and each of the first `spelledOut` segments

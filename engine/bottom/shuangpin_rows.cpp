@@ -24,6 +24,12 @@ std::string typedLetters(std::string_view keys) {
     return letters;
 }
 
+// Only scheme C has initials on the tone keys.
+std::string letterKeys(const TypedInput& input) {
+    return isScheme(ShuangpinScheme::C) ? typedLetters(input.m_pinyinBuf)
+                                        : withoutToneKeys(input.m_pinyinBuf);
+}
+
 bool endsInTone(const TypedInput& input) {
     return toneFromKey(input.m_pinyinBuf.back()) != 0 && anyTone(input.tones);
 }
@@ -32,7 +38,7 @@ bool endsInTone(const TypedInput& input) {
 class LongWordSearch {
 public:
     explicit LongWordSearch(const TypedInput& input)
-        : m_input(input), m_typedCount(std::ssize(input.syllables) + !input.curSyllable.empty()) {
+        : m_input(input), m_typedCount(static_cast<int>(pendingCount(input))) {
         for (std::size_t i = 0; i < input.syllables.size(); ++i) {
             m_completed.push_back(tonedReadings(input, i));
         }
@@ -61,13 +67,10 @@ public:
 
 private:
     bool fits(const DictEntry& entry) const {
-        const int stored = entry.numSyllables();
-        const bool longer = stored > m_typedCount || (stored == DictEntry::kMaxSyllables &&
-                                                      entry.totalSyllables() > m_typedCount);
         const int pendingAt = static_cast<int>(m_completed.size());
-        return longer && beginsWithReadings(entry, m_completed) &&
+        return entry.isLongerThan(m_typedCount) && beginsWithReadings(entry, m_completed) &&
                carriesTypedTones(entry, m_input.tones) &&
-               (m_pendingReadings.empty() || pendingAt >= stored ||
+               (m_pendingReadings.empty() || pendingAt >= entry.numSyllables() ||
                 fitsPendingKeys(toneless(entry.syllableCode(pendingAt))));
     }
 
@@ -76,8 +79,9 @@ private:
         if (keys.size() == 1 && isOneOf(keys[0], "aeiou") && m_pendingLetters == keys) {
             return contains(m_pendingReadings, letters);
         }
-        // In decomposed spelling fi stands for a typed x.
-        if (isSchemeCWithoutTones() && keys == "f" && letters.starts_with("fi")) return false;
+        if (isSchemeCWithoutTones() && keys.size() == 1 && !agreesOnFAndX(letters, keys[0])) {
+            return false;
+        }
         return std::ranges::any_of(m_pendingReadings, [&](const std::string& start) {
             return letters.starts_with(start);
         });
@@ -104,7 +108,7 @@ private:
     }
 
     const TypedInput& m_input;
-    std::ptrdiff_t m_typedCount;
+    int m_typedCount;
     std::vector<Readings> m_completed;
     Readings m_pendingReadings;
     std::string m_pendingLetters;
@@ -113,10 +117,8 @@ private:
 // The words whose initials are the typed keys, each key standing for one syllable.
 class AbbreviationSearch {
 public:
-    explicit AbbreviationSearch(const TypedInput& input) : m_input(input) {
-        m_keys = isScheme(ShuangpinScheme::C) ? typedLetters(input.m_pinyinBuf)
-                                              : withoutToneKeys(input.m_pinyinBuf);
-        m_initials = m_keys;
+    explicit AbbreviationSearch(const TypedInput& input)
+        : m_input(input), m_keys(letterKeys(input)), m_initials(m_keys) {
         if (isScheme(ShuangpinScheme::C)) {
             for (char& key : m_initials) key = initialOfKey(key, false);
         }
@@ -183,11 +185,7 @@ private:
         for (std::size_t i = 0; i < allowed.size(); ++i) {
             const std::string letters = toneless(entry.syllableCode(static_cast<int>(i)));
             if (!isOneOf(letters[0], allowed[i])) return false;
-            // Scheme C has keys for both x and f, which begin alike in decomposed spelling.
-            if (isScheme(ShuangpinScheme::C) && isOneOf(m_keys[i], "xf") &&
-                letters.starts_with("fi") != (m_keys[i] == 'x')) {
-                return false;
-            }
+            if (isScheme(ShuangpinScheme::C) && !agreesOnFAndX(letters, m_keys[i])) return false;
         }
         return isScheme(ShuangpinScheme::C) || carriesTypedTones(entry, m_input.tones);
     }
@@ -233,10 +231,8 @@ bool typesTones(const TypedInput& input) {
 }  // namespace
 
 void addShuangpinRows(const InputState& state, PanelRows& rows) {
-    const bool abbreviations = vpanelVisible(g_config.long_words);
-    if (!abbreviations && !vpanelVisible(g_config.shuangpin_long_words)) return;
-
-    if (abbreviations && !typesTones(state.input)) {
+    if (letterKeys(state.input).empty()) return;
+    if (vpanelVisible(g_config.long_words) && !typesTones(state.input)) {
         const AbbreviationSearch search(state.input);
         if (!search.applies()) return;
         search.addRows(state.dicts, rows);

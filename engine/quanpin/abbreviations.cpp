@@ -18,11 +18,6 @@ bool fitsSegment(std::string_view code, const PinyinSegment& segment) {
            fuzzyInitialVariant(toneless(code)) == segment.spelling;
 }
 
-// The index spells x as fi, so that the initials alone cannot tell f from x.
-bool fitsTypedKey(std::string_view code, char key) {
-    return !isOneOf(key, "fx") || code.starts_with("fi") == (key == 'x');
-}
-
 bool abbrMixMatch(const InputState& state, const DictEntry& entry) {
     // Key i belongs to syllable i only as long as every segment before it was a single key.
     bool keysAligned = true;
@@ -31,7 +26,7 @@ bool abbrMixMatch(const InputState& state, const DictEntry& entry) {
         const PinyinSegment& segment = state.parse.pinyinSegments[position];
         const std::string_view code = entry.syllableCode(i);
         if (!fitsSegment(code, segment)) return false;
-        if (keysAligned && !fitsTypedKey(code, segment.text.front())) return false;
+        if (keysAligned && !agreesOnFAndX(code, segment.text.front())) return false;
         keysAligned = keysAligned && segment.text.size() == 1;
     }
     return true;

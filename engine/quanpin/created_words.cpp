@@ -1,6 +1,7 @@
 #include "engine/quanpin/stages.h"
 #include "engine/result_filters.h"
 #include "engine/word_fit.h"
+#include "lexicon/spelling.h"
 
 namespace zavu {
 namespace {
@@ -8,7 +9,6 @@ namespace {
 constexpr std::size_t kMaxLookedUp = 30;
 constexpr std::size_t kMaxInserted = 5;
 constexpr std::size_t kMinRawInputLength = 4;
-constexpr std::string_view kToneKeys = "vwxy";
 
 void insertInFront(MatchList& results, const UserDictEntry& word, int tier) {
     results.insert(results.begin(), userCreatedCandidate(word.word, word.pinyin, tier,
@@ -43,7 +43,7 @@ bool injectCreatedWords(Pipeline& run) {
 void injectCreatedWordsByRawInput(Pipeline& run) {
     const std::string& input = run.state.input.m_pinyinBuf;
     if (!run.state.parse.variantKey.empty() || input.size() < kMinRawInputLength) return;
-    const std::string rawPrefix = withoutChars(lowerAscii(input), kToneKeys);
+    const std::string rawPrefix = withoutToneKeys(input);
     if (rawPrefix.empty()) return;
 
     std::vector<std::string> prefixes = oneHVariants(rawPrefix);

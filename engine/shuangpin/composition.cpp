@@ -44,16 +44,11 @@ bool userHasWholeWord(const InputState& state) {
     });
 }
 
-bool isLongerThan(const DictEntry& entry, int syllables) {
-    return entry.numSyllables() > syllables ||
-           (entry.numSyllables() == DictEntry::kMaxSyllables && entry.totalSyllables() > syllables);
-}
-
 bool listHasWholeWord(const Pipeline& run, int syllables) {
     return std::ranges::any_of(run.results, [&](const MatchResult& result) {
         if (!isPlainWord(result) || !result.exact) return false;
         const DictEntry& entry = run.entryOf(result);
-        return entry.numSyllables() == syllables && !isLongerThan(entry, syllables) &&
+        return entry.numSyllables() == syllables && !entry.isLongerThan(syllables) &&
                carriesTypedTones(entry, run.state.input.tones);
     });
 }
@@ -71,7 +66,7 @@ const DictEntry* bestLongerWord(const Pipeline& run, const Composition& composit
             if (key.isInitials()) continue;
             for (const EntryIndex index : key.entries) {
                 const DictEntry& entry = run.dict().entryAt(index);
-                if (isLongerThan(entry, composition.size()) &&
+                if (entry.isLongerThan(composition.size()) &&
                     (!best || entry.baseScore() > best->baseScore()) &&
                     spells(entry, stored, entry.hasPosLetter()) &&
                     allowsTypedTones(entry, run.state.input.tones)) {

@@ -114,7 +114,7 @@ bool isRecognitionKey(const Key& key) {
 KeyResult startStrokeLookup(ZAVUTip& tip, const Key& key) {
     const std::string& keys = tip.state.input.m_pinyinBuf;
     ListModes& lookup = tip.state.lookup;
-    if (key.isLetter() && !lookup.active() && keys.size() == 1 && isVKey(keys.front())) {
+    if (key.isLetter() && !lookup.active() && isLoneVKey(keys)) {
         lookup.auxMode = true;
         lookup.auxIndex = kNoSlot;
         lookup.auxCode.clear();

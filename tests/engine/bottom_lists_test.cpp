@@ -65,8 +65,10 @@ TEST_F(BottomLists, TheUsersOwnWordsComeFirstInQuanpinAndLastInShuangpin) {
 TEST_F(BottomLists, AHiddenPanelHoldsNoRows) {
     g_config.long_words = g_config.shuangpin_long_words = 0;
     EXPECT_EQ(rowsFor("zhongguo"), "");
+    useShuangpin(ShuangpinScheme::A);
+    EXPECT_EQ(rowsFor("rq"), "");
     g_config.vpanel_pin = 1;
-    EXPECT_NE(rowsFor("zhongguo"), "");
+    EXPECT_NE(rowsFor("zhjgo"), "");
 
     state.list.vpanelForcedOff = true;
     updateCandidates(state);

@@ -87,6 +87,14 @@ TEST_F(Dictionary, SearchesAndRanks) {
     EXPECT_EQ(found("renminrenmin"), "人民人民");
 }
 
+TEST_F(Dictionary, AWordFlaggedFIsNeverFound) {
+    constexpr std::size_t kFirstFlag = 60 + 125;
+    std::string bytes = fixtureDict(kWords);
+    bytes[kFirstFlag] = 'F';
+    ASSERT_TRUE(load(bytes));
+    EXPECT_EQ(found("zhong"), "重 众");
+}
+
 TEST(DictEntryScore, TheWeightCountsFromHalfUp) {
     const auto scoreAt = [](float weight) {
         return DictEntry::pack({.frequency = 100, .weightPercent = weight})->baseScore();
