@@ -11,6 +11,7 @@
 #include "engine/update_candidates.h"
 #include "lexicon/pinyin_parser.h"
 #include "lexicon/shuangpin_decoder.h"
+#include "lexicon/spelling.h"
 
 namespace zavu {
 namespace {
@@ -106,9 +107,20 @@ void forgetCandidates(CandidateList& list) {
     list = {.vpanelForcedOff = list.vpanelForcedOff};
 }
 
-void continueInQuanpin(InputState& state, std::string_view pieceText) {
+// The letters left over may be the end of the word just chosen: its erhua r, or more of a last
+// syllable that was typed in part, as xion is of xiong.
+bool endsWithRest(const InputState& state, const ComposeSegment& word, const std::string& rest) {
+    if (rest == "r" && word.text.ends_with("儿")) return true;
+    if (word.entry < 0 || word.syllables == 0) return false;
+    const WordCreation& creation = state.creation;
+    const std::string_view code = state.dicts.mainDict.entryAt(word.entry).lastSyllableCode();
+    return toStandardSpelling(stripToneAndSuffix(code, /*dropMarker=*/false))
+        .starts_with(creation.createSyllables[creation.createdSyllables - 1] + rest);
+}
+
+void continueInQuanpin(InputState& state, const ComposeSegment& lastWord) {
     std::string rest = quanpinRest(state.creation);
-    if (rest.empty() || (rest == "r" && pieceText.ends_with("儿"))) {
+    if (rest.empty() || endsWithRest(state, lastWord, rest)) {
         return finishWord(state, state.creation.createSyllables.size());
     }
     state.input.m_pinyinBuf = std::move(rest);
@@ -177,12 +189,11 @@ std::string takeWordPiece(InputState& state, const MatchResult& piece) {
     }
 
     std::string text = chosenText(state.dicts.mainDict, piece);
-    for (const ComposeSegment& word : wordsOfCandidate(state.dicts.mainDict, piece)) {
-        addWord(state, word);
-    }
+    const std::vector<ComposeSegment> words = wordsOfCandidate(state.dicts.mainDict, piece);
+    for (const ComposeSegment& word : words) addWord(state, word);
 
     if (!state.modes.isShuangpin()) {
-        continueInQuanpin(state, text);
+        continueInQuanpin(state, words.empty() ? ComposeSegment{} : words.back());
     } else if (first) {
         offerShuangpinRest(state, piece.isUserCreated ? WordCreationVariant::UserCreated
                                                       : WordCreationVariant::Start);

@@ -25,6 +25,7 @@ protected:
             安 an1 80 a
             先 fian1 100 d
             啊 a1 60 y
+            熊 fiong2 60 n
             你好 ni3-hao3 110 v
             西安 fi1-an1 80 ns
         )");
@@ -79,6 +80,16 @@ TEST_F(ChoiceTest, ALastLetterIsNotLostWhenTheRestAloneWouldReadItAsASuffix) {
     choose("啊");
     EXPECT_FALSE(state.input.composing);
     EXPECT_THAT(wordsOf(state.dicts.userCreated), ElementsAre("uo3ni3a1我你啊"));
+}
+
+TEST_F(ChoiceTest, ASyllableTypedInPartLeavesNoTail) {
+    type("xiong");
+    const MatchResult bear = state.list.cands.front();
+    type("maxion");
+    choose("妈");
+    state.list.cands = {bear};
+    choose("熊");
+    EXPECT_FALSE(state.input.composing) << keys();
 }
 
 TEST_F(ChoiceTest, TheRestOfACreatedWordCanBeEditedInQuanpin) {
