@@ -2,9 +2,9 @@
 #include <utility>
 
 #include "base/log.h"
-#include "engine/compose_multi.h"
+#include "engine/compose/name_phrases.h"
+#include "engine/compose/sequence.h"
 #include "engine/key_rules.h"
-#include "engine/phrase_composer.h"
 #include "engine/quanpin/stages.h"
 #include "engine/result_filters.h"
 #include "lexicon/spelling.h"

@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "engine/compose_multi.h"
-#include "engine/phrase_composer.h"
+#include "engine/compose/name_phrases.h"
+#include "engine/compose/sequence.h"
 #include "engine/result_filters.h"
 #include "engine/shuangpin/readings.h"
 #include "engine/shuangpin/stages.h"

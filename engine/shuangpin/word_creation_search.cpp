@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "base/log.h"
-#include "engine/compose_multi.h"
+#include "engine/compose/sequence.h"
 #include "engine/orderings.h"
 #include "engine/result_filters.h"
 #include "engine/shuangpin/readings.h"

@@ -1,6 +1,6 @@
-#include "engine/compose_links.h"
-#include "engine/compose_multi.h"
-#include "engine/phrase_composer.h"
+#include "engine/compose/links.h"
+#include "engine/compose/name_phrases.h"
+#include "engine/compose/sequence.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace zavu {

@@ -1,10 +1,10 @@
-#include "engine/compose_multi.h"
+#include "engine/compose/sequence.h"
 
 #include <cmath>
 #include <limits>
 
-#include "engine/compose_links.h"
-#include "engine/compose_words.h"
+#include "engine/compose/links.h"
+#include "engine/compose/span_words.h"
 
 namespace zavu {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/compose_words.h"
+#include "engine/compose/span_words.h"
 
 #include <optional>
 #include <utility>

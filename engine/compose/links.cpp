@@ -1,6 +1,6 @@
-#include "engine/compose_links.h"
+#include "engine/compose/links.h"
 
-#include "engine/compose_words.h"
+#include "engine/compose/span_words.h"
 
 namespace zavu {
 namespace {

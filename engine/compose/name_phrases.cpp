@@ -1,4 +1,4 @@
-#include "engine/phrase_composer.h"
+#include "engine/compose/name_phrases.h"
 
 #include "engine/orderings.h"
 #include "engine/text_set.h"
