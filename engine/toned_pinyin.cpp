@@ -18,10 +18,10 @@ int toneOfCharacter(const MainDict& dict, std::string_view character, const std:
     std::tuple best(false, -1.0f);
     for (const IndexKey& key : dict.keyIndex().keysWithPrefix(reading)) {
         if (key.isInitials()) continue;
-        for (const EntryIndex index : key.entries) {
+        for (const EntryIndex index : key.entries()) {
             const DictEntry& entry = dict.entryAt(index);
             if (entry.numSyllables() != 1 || entry.wordText() != character) continue;
-            const std::tuple rank(tonelessEquals(key.text, reading), entry.baseScore());
+            const std::tuple rank(tonelessEquals(key.text(), reading), entry.baseScore());
             if (storedTone(entry) == 0 || rank <= best) continue;
             best = rank;
             tone = storedTone(entry);

@@ -113,8 +113,8 @@ private:
         const auto keys = m_maxSyllables == 1 ? m_index.characterKeysWithPrefix(prefix)
                                               : m_index.keysWithPrefix(prefix);
         for (const IndexKey& key : keys) {
-            if (key.fewestSyllables > m_maxSyllables || key.isInitials()) continue;
-            if (key.text.size() > prefix.size()) addIndexMatches(key.entries, tier, false);
+            if (key.fewestSyllables() > m_maxSyllables || key.isInitials()) continue;
+            if (key.text().size() > prefix.size()) addIndexMatches(key.entries(), tier, false);
         }
     }
 

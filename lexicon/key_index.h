@@ -1,37 +1,23 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "lexicon/dict_entry.h"
+#include "base/file.h"
+#include "lexicon/index_image.h"
 
 namespace zavu {
-
-// Initials keys begin with this: abbr:zg finds 中国.
-inline constexpr std::string_view kAbbrPrefix = "abbr:";
-
-struct IndexKey {
-    std::string_view text;
-    std::span<const EntryIndex> entries;  // Ascending, never empty.
-    // Among those entries, so that a search can pass over the key without reading one of them.
-    int fewestSyllables = 0;
-    std::uint32_t highestFrequency = 0;
-
-    bool isInitials() const { return text.starts_with(kAbbrPrefix); }
-};
 
 // Finds entries by single-syllable key (zhong1), joined key (zhongguo) or initials key (abbr:zg).
 // A withheld entry has no key.
 class KeyIndex {
 public:
     KeyIndex() = default;
-    explicit KeyIndex(std::span<const DictEntry> entries);
-    KeyIndex(KeyIndex&&) = default;
-    KeyIndex& operator=(KeyIndex&&) = default;
+    // Uses the image in the file when it is that of these entries, and builds one otherwise.
+    KeyIndex(std::span<const DictEntry> entries, MappedFile prebuilt);
 
     // Empty for a key that is not in the index.
     std::span<const EntryIndex> find(std::string_view key) const;
@@ -39,7 +25,7 @@ public:
     std::array<std::span<const EntryIndex>, 5> findWithEachTone(std::string_view key) const;
 
     // All keys in ascending byte order, and the run of those that begin with `prefix`.
-    std::span<const IndexKey> sortedKeys() const { return m_sortedKeys; }
+    std::span<const IndexKey> sortedKeys() const { return m_tables.sortedKeys; }
     std::span<const IndexKey> keysWithPrefix(std::string_view prefix) const;
     // Of that run, only the few keys that have a one-syllable entry.
     std::span<const IndexKey> characterKeysWithPrefix(std::string_view prefix) const;
@@ -50,16 +36,11 @@ public:
     const Readings& syllablesByInitial(char initial) const;
 
 private:
-    class Builder;
-
-    void buildHashTable();
     void collectSyllables();
 
-    std::vector<char> m_keyTexts;
-    std::vector<EntryIndex> m_postings;
-    std::vector<IndexKey> m_sortedKeys;  // Views of the two above.
-    std::vector<IndexKey> m_characterKeys;
-    std::vector<std::uint32_t> m_slots;  // Open addressing; a position in m_sortedKeys plus one.
+    MappedFile m_prebuilt;
+    std::vector<char> m_built;
+    IndexTables m_tables;  // In one of the two above.
     std::array<Readings, 26> m_syllablesByInitial;
 };
 

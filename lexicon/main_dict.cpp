@@ -22,7 +22,7 @@ bool MainDict::load(const Path& path) {
     const std::string_view records = bytes.substr(kHeaderSize);
     const std::span entries(reinterpret_cast<const DictEntry*>(records.data()),
                             std::min<std::size_t>(count, records.size() / sizeof(DictEntry)));
-    m_keyIndex = KeyIndex(entries);
+    m_keyIndex = KeyIndex(entries, MappedFile(indexPathOf(path)));
     m_entries = entries;
     m_view = std::move(view);
     return true;
@@ -30,6 +30,10 @@ bool MainDict::load(const Path& path) {
 
 void MainDict::unload() {
     *this = MainDict();
+}
+
+Path indexPathOf(Path dictionary) {
+    return dictionary.replace_extension(".idx");
 }
 
 std::string serializeMainDict(std::span<const DictEntry> entries) {

@@ -35,6 +35,10 @@ inline EntryIndex bestWeightedEntry(const MainDict& dict, std::span<const EntryI
     return best == entries.end() ? kNoEntry : *best;
 }
 
+// Where the dictionary's index is looked for, ready made. The file is optional: it saves every
+// application the time and the memory for building its own.
+Path indexPathOf(Path dictionary);
+
 // The bytes of a dictionary file with these entries.
 std::string serializeMainDict(std::span<const DictEntry> entries);
 

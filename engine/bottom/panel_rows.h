@@ -32,8 +32,8 @@ public:
     template <typename Fits>
     void collect(std::span<const IndexKey> keys, Fits fits) {
         for (const IndexKey& key : keys) {
-            for (const EntryIndex index : key.entries) {
-                if (!mayMakeList({key.highestFrequency, index})) break;
+            for (const EntryIndex index : key.entries()) {
+                if (!mayMakeList({key.highestFrequency(), index})) break;
                 const DictEntry& entry = m_dict.entryAt(index);
                 const Word word{entry.frequency(), index};
                 if (mayMakeList(word) && fits(entry)) add(word);

@@ -102,7 +102,7 @@ std::vector<Readings> decomposedPositions(std::span<const std::string> syllables
 std::span<const IndexKey> keysOfLongerWords(const MainDict& dict, std::string_view initials) {
     const auto keys = dict.keyIndex().keysWithInitials(initials);
     const bool beginsWithOwnKey =
-        !keys.empty() && keys.front().text.size() == kAbbrPrefix.size() + initials.size();
+        !keys.empty() && keys.front().text().size() == kAbbrPrefix.size() + initials.size();
     return keys.subspan(beginsWithOwnKey ? 1 : 0);
 }
 

@@ -64,7 +64,7 @@ const DictEntry* bestLongerWord(const Pipeline& run, const Composition& composit
     for (const std::string& prefix : joinReadings(stored, kMaxKeys)) {
         for (const IndexKey& key : run.keyIndex().keysWithPrefix(prefix)) {
             if (key.isInitials()) continue;
-            for (const EntryIndex index : key.entries) {
+            for (const EntryIndex index : key.entries()) {
                 const DictEntry& entry = run.dict().entryAt(index);
                 if (entry.isLongerThan(composition.size()) &&
                     (!best || entry.baseScore() > best->baseScore()) &&

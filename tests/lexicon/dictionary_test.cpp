@@ -67,12 +67,32 @@ TEST_F(Dictionary, FieldsFilledToTheBrimEndWithTheField) {
 TEST_F(Dictionary, IndexesEachKindOfKey) {
     ASSERT_TRUE(load(fixtureDict(kWords)));
     std::vector<std::string> keys;
-    for (const IndexKey& key : dict.keyIndex().sortedKeys()) keys.emplace_back(key.text);
+    for (const IndexKey& key : dict.keyIndex().sortedKeys()) keys.emplace_back(key.text());
     EXPECT_EQ(join(keys, " "),
               "abbr:f abbr:h abbr:rm abbr:z abbr:zg abbr:zgr fiang3 huar1 renmin zhong1 zhong4 "
               "zhongguo zhongguoren");
     EXPECT_EQ(dict.keyIndex().keysWithPrefix("zhong").size(), 4u);
     EXPECT_EQ(dict.keyIndex().syllablesByInitial('h'), Readings{"huar"});
+}
+
+TEST_F(Dictionary, APrebuiltIndexCountsOnlyWhileItAndTheWordsAreUnchanged) {
+    const std::string words = fixtureDict(kWords);
+    ASSERT_TRUE(load(words));
+    const std::vector<char> built = build_index(dict.entries());
+    const std::string image(built.begin(), built.end());
+    EXPECT_TRUE(isImageOf(image, dict.entries()));
+    EXPECT_FALSE(isImageOf(image.substr(0, image.size() - 1), dict.entries()));
+    for (std::size_t i = 0; i < image.size(); ++i) {
+        std::string damaged = image;
+        damaged[i] ^= 0x40;
+        EXPECT_FALSE(isImageOf(damaged, dict.entries())) << i;
+    }
+
+    folder.write("words.idx", image);
+    ASSERT_TRUE(load(words));
+    EXPECT_EQ(found("zhong"), "重 中 众");
+    ASSERT_TRUE(load(std::string(words).replace(words.find("zhong1"), 1, "c")));
+    EXPECT_EQ(found("chong"), "中");
 }
 
 TEST_F(Dictionary, SearchesAndRanks) {

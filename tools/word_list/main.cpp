@@ -30,8 +30,10 @@ std::vector<Product> makeProducts(const Sources& sources, const Tables& tables,
     RecordList records(omissions);
     addCharacterRecords(records, characters, tables);
     addWordRecords(records, words, tables);
+    const std::vector<char> index = build_index(records.entries());
     return {
         {"lanwxingy.dic", records.entries().size(), serializeMainDict(records.entries())},
+        {"lanwxingy.idx", records.entries().size(), {index.begin(), index.end()}},
         auxProduct("bh.dic", makeStrokeList(characters)),
         auxProduct("en.dic", makeEnglishList(sources, usage, characters)),
         auxProduct("tong.dic", makeSynonymList(sources, usage, words)),

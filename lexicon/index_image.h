@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "lexicon/dict_entry.h"
+
+// The key index of a dictionary as one block of bytes that holds no address. It reads the same in
+// the memory where it was built and in a mapped file, in 32-bit and in 64-bit programs.
+namespace zavu {
+
+// Initials keys begin with this: abbr:zg finds 中国.
+inline constexpr std::string_view kAbbrPrefix = "abbr:";
+
+// Only of use in its place in the image, from where it measures the way to its text and entries.
+class IndexKey {
+public:
+    IndexKey(const IndexKey&) = delete;
+    IndexKey& operator=(const IndexKey&) = delete;
+
+    struct Fields {
+        std::uint32_t textDistance = 0;
+        std::uint32_t entriesDistance = 0;
+        std::uint32_t entryCount = 0;
+        std::uint32_t highestFrequency = 0;
+        std::uint16_t length = 0;
+        std::uint16_t fewestSyllables = DictEntry::kMaxSyllables;
+    };
+
+    std::string_view text() const { return {at(m_fields.textDistance), m_fields.length}; }
+    bool isInitials() const { return text().starts_with(kAbbrPrefix); }
+    // Ascending, never empty.
+    std::span<const EntryIndex> entries() const {
+        return {reinterpret_cast<const EntryIndex*>(at(m_fields.entriesDistance)),
+                m_fields.entryCount};
+    }
+    // Among those entries, so that a search can pass over the key without reading one of them.
+    int fewestSyllables() const { return m_fields.fewestSyllables; }
+    std::uint32_t highestFrequency() const { return m_fields.highestFrequency; }
+
+private:
+    const char* at(std::uint32_t distance) const {
+        return reinterpret_cast<const char*>(this) + distance;
+    }
+
+    Fields m_fields;
+};
+
+struct IndexTables {
+    std::span<const IndexKey> sortedKeys;     // In ascending byte order.
+    std::span<const IndexKey> characterKeys;  // Those of them that have a one-syllable entry.
+    // Open addressing by hashOfKey: a position in sortedKeys plus one, or 0.
+    std::span<const std::uint32_t> slots;
+};
+
+// FNV-1a, since std::hash differs between the builds that share an image.
+constexpr std::uint32_t hashOfKey(std::string_view key) {
+    std::uint32_t hash = 2166136261;
+    for (const char c : key) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619;
+    return hash;
+}
+
+std::vector<char> build_index(std::span<const DictEntry> entries);
+// Whether the bytes are, undamaged, what build_index makes of exactly these entries.
+bool isImageOf(std::string_view image, std::span<const DictEntry> entries);
+// The image must be one that build_index made.
+IndexTables tablesOfImage(std::string_view image);
+
+}  // namespace zavu
