@@ -82,14 +82,14 @@ void showQuanpinAsPinyin(InputState& state) {
 }
 
 // The reading that the dictionary knows, with the initial as typed and the most entries.
-std::string likeliestReading(const KeyIndex& index, std::string_view keys) {
-    const std::string_view typedInitial = tokenizeShuangpin(keys).front();
+std::string likeliestReading(const KeyIndex& index, const TypedInput& input, std::size_t position) {
+    const std::string_view typedInitial = tokenizeShuangpin(input.syllables[position]).front();
     const auto rank = [&](std::string_view reading) {
         const std::size_t entries = index.find(reading).size();
         const std::string_view initial = reading.substr(0, reading.find_first_of(kVowels));
         return std::tuple(entries > 0 && initial == typedInitial, entries);
     };
-    const Readings readings = decodedReadings(keys);
+    const Readings readings = tonedReadings(input, position);
     return *std::ranges::max_element(readings, {}, rank);
 }
 
@@ -98,9 +98,10 @@ void showShuangpinAsPinyin(InputState& state) {
     const TypedInput& input = state.input;
     MatchList& cands = state.list.cands;
     Syllables syllables;
-    for (const std::string& keys : input.syllables) {
-        syllables.push_back(withTone(likeliestReading(dict.keyIndex(), keys),
-                                     toneAt(input.tones, syllables.size())));
+    const auto committed = static_cast<std::size_t>(state.creation.createdSyllables);
+    for (std::size_t i = committed; i < input.syllables.size(); ++i) {
+        syllables.push_back(
+            withTone(likeliestReading(dict.keyIndex(), input, i), toneAt(input.tones, i)));
     }
     if (!syllables.empty()) {
         cands = {joinedPinyinCandidate(syllables)};

@@ -3,6 +3,8 @@
 #include <optional>
 #include <utility>
 
+#include "engine/word_fit.h"
+
 namespace zavu {
 namespace {
 
@@ -12,11 +14,6 @@ constexpr char kNeutralClass = '5';
 std::string readingOf(const DictEntry& entry) {
     const std::string_view code = entry.syllableCode(0);
     return lowerAscii(code.substr(0, code.find_first_of(kToneDigitsAndZero)));
-}
-
-int toneOf(const DictEntry& entry) {
-    if (const int tone = firstTone(entry.syllableCode(0))) return tone;
-    return isToneDigit(entry.classDigit()) ? entry.classDigit() - '0' : 0;
 }
 
 // The index moves an erhua r before the tone, keeps a 0, and takes the last letter of a toneless
@@ -43,9 +40,9 @@ CharReading CharReadings::find(std::string_view syllable, std::string_view chara
 
                 found.neutral |= entry.classDigit() == kNeutralClass;
                 const std::pair source(entry.frequency(), index);
-                if (toneOf(entry) == 0 || source < toneSource) continue;
+                if (storedTone(entry) == 0 || source < toneSource) continue;
                 toneSource = source;
-                found.tone = toneOf(entry);
+                found.tone = storedTone(entry);
             }
         }
     }

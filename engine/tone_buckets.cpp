@@ -32,6 +32,11 @@ bool isListOfCharacters(const Pipeline& run) {
     return characters >= 2;
 }
 
+// The arrangements take plain characters only, which would push the word asked for down the row.
+bool beginsWithTypedErhua(const Pipeline& run) {
+    return run.lastSylSuffix == 'r' && isOneOf('r', run.entryOf(run.results.front()).markers());
+}
+
 // The first characters of the list, which compete for its leading places.
 class Contest {
 public:
@@ -186,7 +191,7 @@ void arrangeByTone(Pipeline& run) {
     state.list.defaultSelection = -1;
     if (state.parse.parsedHasTone || hasTypedTone(state.input)) return;
     if (!state.modes.isShuangpin() && state.parse.parsedSyllables.size() >= 2) return;
-    if (!isListOfCharacters(run)) return;
+    if (!isListOfCharacters(run) || beginsWithTypedErhua(run)) return;
 
     if (g_config.tone_bucket == kFiveToneArrangement) {
         toneBucketB(run);

@@ -3,14 +3,10 @@
 #include <tuple>
 
 #include "engine/shuangpin/readings.h"
+#include "engine/word_fit.h"
 
 namespace zavu {
 namespace {
-
-int storedTone(const DictEntry& character) {
-    if (const int tone = firstTone(character.syllableCode(0))) return tone;
-    return isToneDigit(character.classDigit()) ? character.classDigit() - '0' : 0;
-}
 
 // The character's likeliest tone under the reading, or else under a syllable that begins with it.
 int toneOfCharacter(const MainDict& dict, std::string_view character, const std::string& reading) {

@@ -1,6 +1,27 @@
 #include "engine/word_fit.h"
 
+#include "lexicon/spelling.h"
+
 namespace zavu {
+namespace {
+
+// The fewest syllables that spell the letters; 1 when they cannot be cut into syllables.
+std::size_t syllablesIn(std::string_view letters) {
+    constexpr std::size_t kNoCut = SIZE_MAX;
+    std::vector<std::size_t> fewest(letters.size() + 1, kNoCut);  // Per length of beginning.
+    fewest[0] = 0;
+    for (std::size_t end = 1; end <= letters.size(); ++end) {
+        for (std::size_t start = end - std::min(end, kMaxSyllableLength); start < end; ++start) {
+            if (fewest[start] != kNoCut &&
+                isDecomposedSyllable(letters.substr(start, end - start))) {
+                fewest[end] = std::min(fewest[end], fewest[start] + 1);
+            }
+        }
+    }
+    return letters.empty() || fewest.back() == kNoCut ? 1 : fewest.back();
+}
+
+}  // namespace
 
 bool isReading(std::string_view code, const Readings& readings) {
     return std::ranges::any_of(
@@ -21,6 +42,11 @@ bool spells(const DictEntry& entry, std::span<const Readings> positions, bool dr
     });
 }
 
+int storedTone(const DictEntry& character) {
+    if (const int tone = firstTone(character.syllableCode(0))) return tone;
+    return isToneDigit(character.classDigit()) ? character.classDigit() - '0' : 0;
+}
+
 bool allowsTypedTones(const DictEntry& entry, std::span<const int> tones) {
     return allSyllables(entry, 0, [&](std::string_view code, std::size_t position) {
         const int typed = toneAt(tones, position);
@@ -29,11 +55,15 @@ bool allowsTypedTones(const DictEntry& entry, std::span<const int> tones) {
 }
 
 bool pinyinAgreesWithTones(std::string_view pinyin, std::span<const int> tones) {
-    std::size_t position = 0;
-    for (const char c : pinyin) {
-        if (!isToneDigit(c)) continue;
-        const int typed = toneAt(tones, position++);
-        if (typed > 0 && typed != c - '0') return false;
+    if (!anyTone(tones)) return true;
+    std::size_t syllables = 0;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < pinyin.size(); ++i) {
+        if (!isToneDigit(pinyin[i])) continue;
+        syllables += syllablesIn(pinyin.substr(start, i - start));
+        start = i + 1;
+        const int typed = toneAt(tones, syllables - 1);
+        if (typed > 0 && typed != pinyin[i] - '0') return false;
     }
     return true;
 }

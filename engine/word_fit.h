@@ -46,9 +46,11 @@ bool beginsWithReadings(const DictEntry& entry, std::span<const Readings> positi
 bool spells(const DictEntry& entry, std::span<const Readings> positions, bool dropMarker,
             std::size_t offset = 0);
 
+// The tone of a character's record, from its syllable or else its class digit; 0 for none.
+int storedTone(const DictEntry& character);
 // Unlike carriesTypedTones, a syllable stored without a tone goes with any.
 bool allowsTypedTones(const DictEntry& entry, std::span<const int> tones);
-// The tone digits of stored pinyin, taken in order, are the typed tones.
+// Likewise for joined pinyin, where a neutral syllable runs into the next one: uo3deshu1.
 bool pinyinAgreesWithTones(std::string_view pinyin, std::span<const int> tones);
 
 }  // namespace zavu

@@ -152,6 +152,10 @@ bool isValidSyllable(std::string_view text) {
     return kind == SyllableKind::Standard || kind == SyllableKind::Medial;
 }
 
+bool isDecomposedSyllable(std::string_view text) {
+    return isValidSyllable(text) || toStandardSpelling(text) != text;
+}
+
 bool isValidSyllableExt(std::string_view text, bool medial) {
     const SyllableKind kind = spellingOf(text).kind;
     return kind == SyllableKind::Standard || (medial && kind != SyllableKind::None);

@@ -22,6 +22,8 @@ std::span<const std::string_view> standardSyllables();
 bool isValidSyllable(std::string_view text);
 // A standard syllable; with `medial` also a decomposed one without initial or with f for x.
 bool isValidSyllableExt(std::string_view text, bool medial);
+// A syllable as the dictionary may spell it, in lower case.
+bool isDecomposedSyllable(std::string_view text);
 
 // Numbered pinyin in decomposed spelling for people: zhong1guo2 gives "zhōng guó".
 std::string toToneMarkedPinyin(std::string_view numbered);

@@ -6,6 +6,7 @@
 #include "engine/shuangpin/readings.h"
 #include "engine/shuangpin/stages.h"
 #include "engine/v_key.h"
+#include "lexicon/shuangpin_decoder.h"
 
 namespace zavu::shuangpin {
 namespace {
@@ -39,8 +40,23 @@ bool isRepeatedRecord(const MatchResult&, const DictEntry& entry) {
 MatchList charactersOfKey(const Pipeline& run, const std::string& key) {
     const std::string_view initial = pendingRetroflex(run.state.input);
     MatchList characters = initial.empty() ? run.search(key, {.raw = false, .maxSyllables = 1})
-                                           : charactersOfRetroflex(run, initial, true);
+                                           : charactersOfRetroflex(run, initial, /*prefix=*/true);
     appendResults(characters, run.search(retroflexTwin(key), {.maxSyllables = 1}));
+    // A word list need not file characters under a bare consonant.
+    if (characters.empty()) {
+        characters = run.search(initialStringOfKey(key.front(), /*shuangpin=*/false),
+                                {.prefix = true, .maxSyllables = 1});
+        // The syllable u is no closer to the key w than uo is.
+        for (MatchResult& character : characters) character.exact = false;
+    }
+    removeWordsIf(run.dict(), characters, isRepeatedRecord);
+    return characters;
+}
+
+MatchList charactersOfTypedRetroflex(const Pipeline& run, std::string_view initial) {
+    MatchList characters = charactersOfRetroflex(run, initial, /*prefix=*/false);
+    if (!characters.empty()) return characters;
+    characters = charactersOfRetroflex(run, initial, /*prefix=*/true);
     removeWordsIf(run.dict(), characters, isRepeatedRecord);
     return characters;
 }
@@ -59,8 +75,9 @@ void searchPendingKey(Pipeline& run) {
         addDateAndTime(run, true);
         return;
     }
-    MatchList characters =
-        keys.size() == 1 ? charactersOfKey(run, keys) : charactersOfRetroflex(run, keys, false);
+    MatchList characters;
+    if (keys.size() == 1) characters = charactersOfKey(run, keys);
+    if (isRetroflex(keys)) characters = charactersOfTypedRetroflex(run, keys);
     if (!characters.empty()) run.results = std::move(characters);
 }
 

@@ -41,10 +41,6 @@ Readings recitedWithTwin(std::string_view keys, InitialTable table) {
     return withFuzzyTwin(row->syllable);
 }
 
-bool isSyllable(const std::string& decomposed) {
-    return isValidSyllable(decomposed) || toStandardSpelling(decomposed) != decomposed;
-}
-
 // Null when a tone was typed on the syllable or it is no lone initial that the dictionary knows.
 const Readings* untonedInitialSyllables(const KeyIndex& index, const TypedInput& input,
                                         std::size_t position) {
@@ -62,8 +58,9 @@ Readings decodedReadings(std::string_view keys) {
         if (!reading.empty() && !contains(readings, reading))
             readings.push_back(std::move(reading));
     }
-    if (readings.size() > 1 && std::ranges::any_of(readings, isSyllable)) {
-        std::erase_if(readings, [](const std::string& reading) { return !isSyllable(reading); });
+    if (readings.size() > 1 && std::ranges::any_of(readings, isDecomposedSyllable)) {
+        std::erase_if(readings,
+                      [](const std::string& reading) { return !isDecomposedSyllable(reading); });
     }
     return readings;
 }

@@ -166,8 +166,10 @@ private:
             return !texts.insert(entry.wordText());
         });
         std::erase_if(m_results, [&](const MatchResult& result) {
-            return result.composed && !isSentence(result) &&
-                   !wordLengths.insert(syllableCount(m_dict, result)).second;
+            if (!result.composed) return false;
+            const bool lengthTaken =
+                !isSentence(result) && !wordLengths.insert(syllableCount(m_dict, result)).second;
+            return lengthTaken || !texts.insert(candidateText(m_dict, result));
         });
     }
 

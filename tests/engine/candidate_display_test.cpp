@@ -30,7 +30,14 @@ protected:
 TEST_F(CandidateDisplayTest, ShowsTheTypedPinyinInStandardSpelling) {
     expectPinyin({{"hao", "hāo háo hǎo hào"}, {"jiux", "jiǔ"}, {"xiaolvy", "xiaolǜ"}});
     useShuangpin(ShuangpinScheme::A);
-    expectPinyin({{"zjx", "zǒng"}, {"zhj", "zhong"}, {"xtfiv", "xiaoxī"}, {"i", "yi"}, {"b", ""}});
+    expectPinyin({{"zjx", "zǒng"},
+                  {"zhj", "zhong"},
+                  {"xtfiv", "xiaoxī"},
+                  {"i", "yi"},
+                  {"b", ""},
+                  {"bxfi", "bǐxi"}});
+    state.creation = {.wordCreating = true, .createdSyllables = 1};
+    expectPinyin({{"zhjfi", "xi"}});
 }
 
 TEST_F(CandidateDisplayTest, TonesComeFromTheDictionaryForDisplayAndFromTheKeysForLearning) {

@@ -58,6 +58,17 @@ TEST_F(ShuangpinRoadTest, WordsComeBeforeTheCharactersOfTheFirstSyllable) {
                  {"zhjg", "中国 中 总"}});
 }
 
+TEST_F(ShuangpinRoadTest, AFirstConsonantOffersTheCharactersThatBeginWithIt) {
+    expectLists({{"n", "你 泥"}, {"z", "中 总"}, {"x", "西"}, {"w", "无"}, {"sh", "四 师"}});
+    loadWords("不 b 90\n 北 bei3 100");
+    expectLists({{"b", "不"}});
+}
+
+TEST_F(ShuangpinRoadTest, ATypedErhuaStaysAheadOfTheToneArrangement) {
+    loadWords("妈 ma 90 n 0\n 马 ma 80 n 0\n 马儿 ma3r 40 n r");
+    expectFirst({{"mar", "马儿"}});
+}
+
 TEST_F(ShuangpinRoadTest, EachSchemeSpellsItsOwnWay) {
     expectFirst({{"xwfi", "学习"}, {"lpshi", "老师"}});
     useShuangpin(ShuangpinScheme::B);

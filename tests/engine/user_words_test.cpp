@@ -39,6 +39,12 @@ TEST_F(UserWordsTest, ACreatedWordReplacesTheCompositionWhileItsTonesAgree) {
     EXPECT_THAT(shownFor("damav"), testing::Not(testing::HasSubstr("大马")));
 }
 
+TEST_F(UserWordsTest, ANeutralSyllableDoesNotShiftTheTonesOfACreatedWord) {
+    create("da4leuo3ma1", "大了我妈");
+    EXPECT_THAT(shownFor("dayleuoxmav"), testing::StartsWith("大了我妈"));
+    EXPECT_THAT(shownFor("dayleuoxmax"), testing::Not(testing::HasSubstr("大了我妈")));
+}
+
 TEST_F(UserWordsTest, ACreatedWordThatIsListedAlreadyIsMarkedInPlace) {
     create("bei4jing3", "背景");
     expectLists({{"bbjh", "背景 北京 北"}});

@@ -39,6 +39,7 @@ TEST_F(WordCreationSearchTest, OffersTheLongestWordsFirst) {
                           {"daphgo", "苹果 平 苹"},
                           {"daphgopd", "苹果派 苹果 平 苹"},
                           {"dagoph", "国平 国 果"},
+                          {"daphgophgo", "苹果苹果 苹果平 苹果 平 苹"},
                           {"daphgodaphgo", "苹果大苹果 苹果大 苹果 平 苹"}};
     for (const auto& [keys, expected] : cases) {
         EXPECT_EQ(restOf(keys, WordCreationVariant::Start), expected) << keys;
