@@ -16,8 +16,6 @@
 namespace zavu {
 namespace {
 
-constexpr std::string_view kSeparators = "'-/";
-
 // A pending key counts as a syllable unless it may be a suffix letter.
 int typedSyllableCount(const TypedInput& input) {
     const bool pending = !input.curSyllable.empty() && !input.trailingSuffix();
@@ -51,9 +49,9 @@ std::vector<std::string> keysBySyllable(const std::string& keys, const QuanpinPa
     for (std::size_t i = 0; i < syllables.size(); ++i) {
         start = std::min(letters.find(syllables[i], start), keys.size());
         const std::size_t toneKeys = toneAt(parse.parsedTones, i) > 0 ? 1 : 0;
-        const std::size_t end =
-            std::min(letters.find_first_not_of(kSeparators, start + syllables[i].size() + toneKeys),
-                     keys.size());
+        const std::size_t end = std::min(
+            letters.find_first_not_of(kSyllableSeparators, start + syllables[i].size() + toneKeys),
+            keys.size());
         cut.push_back(keys.substr(start, end - start));
         // On its own the rest would be cut longest first, which the whole input may not have been.
         const bool runsOn = leadingSyllable(letters.substr(start)).size() > cut.back().size();

@@ -31,7 +31,7 @@ class Parser {
 public:
     Parser(std::string_view input, const ParseSwitches& switches) : m_switches(switches) {
         for (const char c : input) {
-            const bool separator = isOneOf(c, "'-/");
+            const bool separator = isOneOf(c, kSyllableSeparators);
             if (separator || isAsciiUpper(c)) m_boundaries.push_back(m_letters.size());
             if (!separator) m_letters += lowerAscii(c);
         }
@@ -270,12 +270,14 @@ private:
 
     void addOtherCuts(ParsedInput& parsed, std::string_view letters) const {
         const Cut greedy = splitSyllables(letters);
-        if (!greedy.complete()) return;
-        if (m_suffixLetter && greedy.syllables.size() >= 2) {
-            parsed.altReadingSyllables = decomposed(greedy.syllables);
+        if (m_suffixLetter) {
+            // Taking the longest syllable of dier leaves an r, yet the letters do spell di-er.
+            const Syllables reading =
+                greedy.complete() ? greedy.syllables : fewestSyllables(letters);
+            if (reading.size() >= 2) parsed.altReadingSyllables = decomposed(reading);
             parsed.altReadingText = join(parsed.altReadingSyllables);
         }
-        if (!m_switches.sylsep) return;
+        if (!m_switches.sylsep || !greedy.complete()) return;
         for (Syllables& cut : enumerateSegmentations(letters)) {
             if (parsed.segmentations.size() == kMaxSegmentations) break;
             if (cut != greedy.syllables) parsed.segmentations.push_back(decomposed(std::move(cut)));

@@ -6,6 +6,9 @@
 
 namespace zavu {
 
+// Typed between two syllables.
+inline constexpr std::string_view kSyllableSeparators = "'-/";
+
 struct ParseSwitches {
     bool tone = false;    // v, w, x, y and 1 to 4 after a syllable are tones.
     bool pos = false;     // A trailing a, e, o, f, j, k, l or r is a part-of-speech letter.

@@ -13,6 +13,8 @@ using Syllables = std::vector<std::string>;
 constexpr std::size_t kMaxFuzzyVariantSyllables = 3;
 constexpr std::size_t kMaxFuzzyCombinationSyllables = 5;
 constexpr std::string_view kCodeSuffixes = "oealrhspdz";
+// The index spells w, x and y as u, fi and i, which also puts the words of x among those of f.
+constexpr std::string_view kRespelledInitials = "wxyf";
 
 template <typename Predicate>
 bool anySyllable(const DictEntry& entry, std::size_t typedCount, Predicate holds) {
@@ -141,7 +143,8 @@ private:
         }
         std::string key = m_parsed.joinedTyped + tail;
         if (key.empty()) key = m_run.state.input.m_pinyinBuf;
-        if (key == "w" || key == "y") return charactersBeginningWith(key.front());
+        if (key.size() == 1 && isOneOf(key.front(), kRespelledInitials))
+            return charactersBeginningWith(key.front());
         return m_run.search(
             key, {.tone = m_parsed.singleTone,
                   .prefix = true,
@@ -153,6 +156,9 @@ private:
     MatchList charactersBeginningWith(char key) const {
         MatchList found =
             m_run.search(initialStringOfKey(key, false), {.prefix = true, .maxSyllables = 1});
+        keepWordsIf(m_dict, found, [&](const DictEntry& entry) {
+            return agreesOnFAndX(entry.syllableCode(0), key);
+        });
         // The key stands for wo as much as for wu, which happens to be spelled like it.
         for (MatchResult& result : found) result.exact = false;
         return found;

@@ -70,7 +70,8 @@ KeyResult vModeOperator(ZAVUTip& tip, const Key& key) {
 }
 
 KeyResult syllableSeparator(ZAVUTip& tip, const Key& key) {
-    if (!tip.state.input.composing || !isOneOf(key.character(), "'-/")) return KeyResult::Next;
+    if (!tip.state.input.composing || !isOneOf(key.character(), kSyllableSeparators))
+        return KeyResult::Next;
     appendSeparator(tip.state, key.character());
     updateAndShowCandidates(tip);
     return KeyResult::Eat;

@@ -53,6 +53,9 @@ constexpr std::string_view kWords = R"(
     大学    da4-fiue2         200  n
     大学生  da4-fiue2-sheng1  100  n
     中国人  zhong1-guo2-ren2  100  n
+    第二    di4-er4           200  m
+    蝶儿    die2r             50   n   r
+    金海    jin1-hai3         50   ns
     去年    qiu4-nian2        150  t
 )";
 
@@ -84,6 +87,7 @@ TEST_F(QuanpinTest, ASuffixLetterPicksMarkedWordsOrBeginsTheNextSyllable) {
         {"nih", "你好 拟好"},
         {"tiane", "天鹅"},
         {"renge", "人格 仍"},
+        {"dier", "第二 蝶儿"},
         {"yidianr", "一点儿"},
     });
 }
@@ -97,6 +101,8 @@ TEST_F(QuanpinTest, FindsTheWordsOfEveryCut) {
         {"fangan", "方案 反感"},
     });
     expectLists({{"fan'gan", "反感"}});
+    // A v after n is the first tone, unless only nv makes a word with what follows.
+    expectFirst({{"zhegenvhai", "这个女孩"}, {"jinvhai", "金海"}});
 
     g_config.sylsep = false;
     expectLists({{"xian", "先"}, {"fangan", "方案"}});
@@ -112,7 +118,8 @@ TEST_F(QuanpinTest, FuzzyInitialsWidenOnlyWhileTheirPairIsOn) {
 }
 
 TEST_F(QuanpinTest, UnfinishedInputIsRespelledLikeWholeSyllables) {
-    expectLists({{"w", "我 五"}, {"liud", "流动"}, {"xiaom", "小米"}});
+    expectLists({{"w", "我 五"}, {"x", "先 西"}, {"f", "发"}});
+    expectLists({{"liud", "流动"}, {"xiaom", "小米"}});
     expectFirst({{"woz", "我在"}, {"wom", "我们"}, {"daxues", "大学生 大学"}});
 }
 
