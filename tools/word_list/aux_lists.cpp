@@ -14,7 +14,8 @@ constexpr std::size_t kMostTranslations = 6;
 constexpr double kLaterGlossShare = 0.3;
 constexpr double kProperNameShare = 0.1;
 constexpr double kCharacterShare = 0.2;
-constexpr double kLeastTranslation = 1e-8;
+constexpr double kLeastTranslation = 2e-8;
+constexpr double kLeastSynonym = 1e-6;
 constexpr std::string_view kGlossOpenings[] = {"to be ", "to ", "a ", "an ", "the "};
 
 struct Translation {
@@ -89,6 +90,30 @@ void appendBest(AuxEntryTable& table, const std::string& word, std::vector<Trans
     }
 }
 
+// The published pairs lack most everyday words, but common words that the dictionary explains by
+// the same first meaning are synonyms too.
+TextMap<std::vector<std::string>> wordsByMeaning(const Sources& sources,
+                                                 const std::vector<Word>& words) {
+    TextMap<std::vector<std::string>> groups;
+    for (const Word& word : words) {
+        if (word.probability < kLeastSynonym) break;
+        const auto* senses = lookUp(sources.senses, word.text);
+        if (!senses) continue;
+        for (const DictionarySense& sense : *senses) {
+            if (sense.properName || sense.reading != word.reading || sense.glosses.empty())
+                continue;
+            const std::string meanings = withoutBrackets(sense.glosses.front());
+            for (std::string_view meaning : split(meanings, ';')) {
+                meaning = trimBlanks(meaning);
+                auto& group = groups[std::string(meaning)];
+                if (!meaning.empty() && group.size() < kMostTranslations)
+                    group.push_back(word.text);
+            }
+        }
+    }
+    return groups;
+}
+
 }  // namespace
 
 AuxEntryTable makeStrokeList(const Characters& characters) {
@@ -117,23 +142,28 @@ AuxEntryTable makeEnglishList(const Sources& sources, const Usage& usage,
     return table;
 }
 
-AuxEntryTable makeSynonymList(const Sources& sources, const Usage& usage,
-                              const std::vector<Word>& words) {
-    TextMap<const Reading*> readings;
-    for (const Word& word : words) readings.try_emplace(word.text, &word.reading);
+AuxEntryTable makeSynonymList(const Sources& sources, const std::vector<Word>& words) {
+    TextMap<const Word*> byText;
+    for (const Word& word : words) byText.try_emplace(word.text, &word);
 
     std::set<std::pair<std::string, std::string>> pairs;
-    for (const auto& [first, second] : sources.synonyms) {
-        if (first == second || !readings.contains(first) || !readings.contains(second)) continue;
+    const auto addPair = [&](const std::string& first, const std::string& second) {
+        if (first == second || !byText.contains(first) || !byText.contains(second)) return;
         pairs.emplace(first, second);
         pairs.emplace(second, first);
+    };
+    for (const auto& [first, second] : sources.synonyms) addPair(first, second);
+    for (const auto& [meaning, alike] : wordsByMeaning(sources, words)) {
+        for (const std::string& first : alike) {
+            for (const std::string& second : alike) addPair(first, second);
+        }
     }
 
     AuxEntryTable table;
     for (const auto& [word, synonym] : pairs) {
-        const Reading& reading = *readings.at(word);
+        const Reading& reading = byText.at(word)->reading;
         table.append({numberedPinyin(reading), join(syllableCodes(reading)), synonym, word,
-                      auxFrequency(usage.probability(synonym))});
+                      auxFrequency(byText.at(synonym)->probability)});
     }
     return table;
 }

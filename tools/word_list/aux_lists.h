@@ -13,7 +13,6 @@ AuxEntryTable makeStrokeList(const Characters& characters);
 AuxEntryTable makeEnglishList(const Sources& sources, const Usage& usage,
                               const Characters& characters);
 // A word's synonyms by its pinyin.
-AuxEntryTable makeSynonymList(const Sources& sources, const Usage& usage,
-                              const std::vector<Word>& words);
+AuxEntryTable makeSynonymList(const Sources& sources, const std::vector<Word>& words);
 
 }  // namespace zavu

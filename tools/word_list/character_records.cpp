@@ -2,16 +2,23 @@
 
 #include <algorithm>
 
+#include "lexicon/spelling.h"
+
 namespace zavu {
 namespace {
 
 constexpr char kPlainClass[] = "0";
+// The characters offered for the first of several syllables are ordered by class, and there class 4
+// counts as plain. A fourth tone's high score for sentences would put it before all plain records,
+// so that goes to a record which counts as class 3 there and is no tone's class elsewhere.
+constexpr char kFourthToneComposingClass[] = "34";
+constexpr int kFourthTone = 4;
 constexpr char kNeutralClass[] = "5";
 // With an empty tag, Shuangpin would put a numeral in the character's place.
 constexpr char kUnknownTag[] = "x";
 
+constexpr int kCharactersPerInitial = 9;
 constexpr double kCloseNats = 3.2;
-constexpr double kCommonParticle = 1e-4;
 constexpr double kCommonCharacter = 5e-6;
 
 // A character under one toneless syllable.
@@ -46,11 +53,8 @@ std::vector<Listing> listingsOf(const Characters& characters) {
 // A particle has no toned record, so it enters sentences by its plain one, whose score must then
 // be on the composer's scale. Its common homophones rise with it, to stay within reach of learning.
 void liftWithParticle(const std::vector<Listing*>& homophones) {
-    const auto found = std::ranges::find_if(homophones, [](const Listing* listing) {
-        return listing->syllable().isNeutral() && listing->probability >= kCommonParticle;
-    });
-    if (found == homophones.end()) return;
-    const Listing* particle = *found;
+    const Listing* particle = homophones.front();
+    if (!particle->syllable().isNeutral()) return;
     const double lift =
         composingRank(particle->probability, particle->text).score - particle->rank.score;
     for (Listing* listing : homophones) {
@@ -83,9 +87,11 @@ void addTonedRecords(RecordList& records, const Listing& listing, const Characte
     const bool neutral = reading.syllable.isNeutral();
     const std::string toneClass = neutral ? kNeutralClass : std::to_string(reading.syllable.tone);
     const Rank listed = listingRank(reading.probability).justBehind();
-    Rank toned = neutral ? listed : composingRank(reading.probability, listing.text);
-    toned.score = std::max(toned.score, listed.score);
-    records.add({code}, listing.text, toned, mutedTag(usualTag(reading)), toneClass);
+    const Rank composing = composingRank(reading.probability, listing.text);
+    const std::string muted = mutedTag(usualTag(reading));
+    const bool fourth = reading.syllable.tone == kFourthTone;
+    records.add({code}, listing.text, neutral || fourth ? listed : composing, muted, toneClass);
+    if (fourth) records.add({code}, listing.text, composing, muted, kFourthToneComposingClass);
 
     const Rank other = listed.justBehind();
     const auto* nameTags = lookUp(tables.nameTags, listing.text);
@@ -97,6 +103,17 @@ void addTonedRecords(RecordList& records, const Listing& listing, const Characte
     for (const auto& [letter, tag] : reading.suffixes) {
         records.add({code + letter}, listing.text, other, tag.empty() ? usualTag(reading) : tag,
                     {letter});
+    }
+}
+
+// Shuangpin looks its first key up as it stands, not as the beginning of a syllable.
+void addInitialRecords(RecordList& records, const std::vector<Listing>& listings) {
+    std::map<char, int> added;
+    for (const Listing& listing : listings) {
+        const char initial = listing.syllable().spelling.front();
+        if (isValidSyllable({&initial, 1}) || ++added[initial] > kCharactersPerInitial) continue;
+        records.add({std::string(1, initial)}, listing.text, listingRank(listing.probability),
+                    kUnknownTag, kPlainClass);
     }
 }
 
@@ -113,6 +130,7 @@ void addCharacterRecords(RecordList& records, const Characters& characters, cons
             addTonedRecords(records, listing, *reading, tables);
         }
     }
+    addInitialRecords(records, listings);
 }
 
 }  // namespace zavu

@@ -7,7 +7,8 @@ namespace zavu {
 
 // For each reading of a character: a plain record (hao, class 0) that lists it when no tone is
 // typed, a toned one (hao3, class 3) that also takes it into sentences, one for each suffix letter
-// (hao3a) and one for each class of name.
+// (hao3a) and one for each class of name. The commonest characters also get one under their
+// initial.
 void addCharacterRecords(RecordList& records, const Characters& characters, const Tables& tables);
 
 }  // namespace zavu

@@ -36,7 +36,7 @@ std::vector<Product> makeProducts(const Sources& sources, const Tables& tables,
         {"lanwxingy.idx", records.entries().size(), {index.begin(), index.end()}},
         auxProduct("bh.dic", makeStrokeList(characters)),
         auxProduct("en.dic", makeEnglishList(sources, usage, characters)),
-        auxProduct("tong.dic", makeSynonymList(sources, usage, words)),
+        auxProduct("tong.dic", makeSynonymList(sources, words)),
     };
 }
 

@@ -65,8 +65,8 @@ Rank Rank::justBehind() const {
     return {frequency, score - kSmallestStep};
 }
 
-Rank Rank::justAhead() const {
-    return {frequency, score + kSmallestStep};
+Rank Rank::lowest() const {
+    return {frequency, kMostFrequency / 2 + score * kSmallestStep * kSmallestStep};
 }
 
 Rank wordRank(double probability, std::string_view text, std::size_t syllables) {

@@ -19,7 +19,8 @@ struct Rank {
 
     // Of several records of one text the best survives and is learned; this one must not.
     Rank justBehind() const;
-    Rank justAhead() const;
+    // Behind every other record, but in the same order among its like.
+    Rank lowest() const;
 };
 
 Rank wordRank(double probability, std::string_view text, std::size_t syllables);

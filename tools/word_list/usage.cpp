@@ -12,12 +12,12 @@ constexpr double kZipfOffset = 60;
 constexpr double kZipfExponent = 1.15;
 constexpr double kFirstRankingWeight = 0.75;
 
-constexpr double kWrittenWeight = 0.25;
-constexpr double kSpreadWeight = 0.27;
-constexpr double kSpokenWeight = 0.26;
-constexpr double kWebWeight = 0.22;
+constexpr double kWrittenWeight = 0.22;
+constexpr double kSpreadWeight = 0.3;
+constexpr double kSpokenWeight = 0.24;
+constexpr double kWebWeight = 0.24;
 // Below 1, so that what one source alone overrates counts for less than what all agree on.
-constexpr double kBlendExponent = 0.6;
+constexpr double kBlendExponent = 0.5;
 
 // A ranking counts a character inside words too.
 constexpr double kWebShareAlone = 0.1;

@@ -11,7 +11,7 @@ namespace {
 // What no dictionary vouches for must be this common. Two syllables can be many things, and a
 // rare word in their place keeps the engine from composing two common characters.
 constexpr double kLeastShortWord = 3e-8;
-constexpr double kLeastLongWord = 1e-8;
+constexpr double kLeastLongWord = 1.6e-8;
 // Below this, a longer phrase is kept only where its words alone would come out wrong. Any three
 // syllables that are listed keep the engine from cutting four in the middle.
 constexpr double kLeastEvidentPhrase = 1e-7;
@@ -19,7 +19,9 @@ constexpr double kLeastEvidentPhrase = 1e-7;
 constexpr double kLeastPatternPhrase = 3e-7;
 constexpr double kLeastLongPatternPhrase = 1e-6;
 // What the web rankings lack is rarer than the last that they hold.
-constexpr double kMostPatternPhrase = 4e-7;
+constexpr double kMostPatternPhrase = 8e-7;
+// A guess that loses to a homophone helps no sentence and only clutters a list.
+constexpr double kLeastGuessShare = 0.8;
 
 constexpr double kOtherSpellingShare = 0.9;
 
@@ -39,7 +41,7 @@ public:
 
     void addListed(Omissions& omissions);
     void addCollocations(const Pattern& pattern);
-    void addGuesses(const Pattern& pattern);
+    void addGuesses(const std::vector<Pattern>& patterns);
     void dropEvidentPhrases();
     std::vector<Word> words() const;
 
@@ -49,7 +51,8 @@ private:
     std::vector<Phrase> expand(const Pattern& pattern, double least) const;
     void raise(const Phrase& phrase);
     bool isEvident(std::string_view text) const;
-    bool isLikeliest(std::string_view text) const;
+    void noteProbability(const Phrase& phrase);
+    double shareOfLikeliest(const Phrase& phrase) const;
     std::vector<Reading> waysToType(std::string_view text, const Reading& reading) const;
 
     const Usage& m_usage;
@@ -75,8 +78,7 @@ void Collector::addListed(Omissions& omissions) {
         }
         const Phrase phrase = phraseOf(text);
         if (length > 1) m_phrases[text] = phrase;
-        double& likeliest = m_likeliest[homophoneKey(phrase.readings.front().reading)];
-        likeliest = std::max(likeliest, phrase.probability);
+        noteProbability(phrase);
         for (const std::string& tag : m_usage.tags(text)) {
             m_byTag[formatText("<%s%zu>", tag.c_str(), length)].push_back(phrase);
         }
@@ -124,29 +126,42 @@ void Collector::raise(const Phrase& phrase) {
 void Collector::addCollocations(const Pattern& pattern) {
     for (Phrase& phrase : expand(pattern, 0)) {
         phrase.probability = pattern.factor * kPerMillion;
+        noteProbability(phrase);
         raise(phrase);
     }
 }
 
-void Collector::addGuesses(const Pattern& pattern) {
-    for (Phrase& phrase : expand(pattern, kLeastPatternPhrase)) {
-        const bool tooRare =
-            utf8Length(phrase.text) > 2 && phrase.probability < kLeastLongPatternPhrase;
-        if (tooRare || m_usage.isAttested(phrase.text)) continue;
-        phrase.probability = 1 / (1 / phrase.probability + 1 / kMostPatternPhrase);
-        raise(phrase);
+void Collector::addGuesses(const std::vector<Pattern>& patterns) {
+    std::vector<Phrase> guesses;
+    for (const Pattern& pattern : patterns) {
+        for (Phrase& phrase : expand(pattern, kLeastPatternPhrase)) {
+            const bool isLong = utf8Length(phrase.text) > 2;
+            if (isLong && phrase.probability < kLeastLongPatternPhrase) continue;
+            if (m_usage.isAttested(phrase.text)) continue;
+            phrase.probability = 1 / (1 / phrase.probability + 1 / kMostPatternPhrase);
+            noteProbability(phrase);
+            guesses.push_back(std::move(phrase));
+        }
+    }
+    for (const Phrase& guess : guesses) {
+        if (shareOfLikeliest(guess) >= kLeastGuessShare) raise(guess);
     }
 }
 
-bool Collector::isLikeliest(std::string_view text) const {
-    const Phrase word = phraseOf(text);
-    const double* likeliest = lookUp(m_likeliest, homophoneKey(word.readings.front().reading));
-    return likeliest && word.probability >= *likeliest;
+void Collector::noteProbability(const Phrase& phrase) {
+    double& likeliest = m_likeliest[homophoneKey(phrase.readings.front().reading)];
+    likeliest = std::max(likeliest, phrase.probability);
+}
+
+double Collector::shareOfLikeliest(const Phrase& phrase) const {
+    const double* likeliest = lookUp(m_likeliest, homophoneKey(phrase.readings.front().reading));
+    return likeliest ? phrase.probability / *likeliest : 0;
 }
 
 bool Collector::isEvident(std::string_view text) const {
-    return std::ranges::all_of(m_pronouncer.likeliestWords(text),
-                               [&](std::string_view word) { return isLikeliest(word); });
+    return std::ranges::all_of(m_pronouncer.likeliestWords(text), [&](std::string_view word) {
+        return shareOfLikeliest(phraseOf(word)) >= 1;
+    });
 }
 
 void Collector::dropEvidentPhrases() {
@@ -200,7 +215,7 @@ std::vector<Word> collectWords(const Sources& sources, const Tables& tables, con
     collector.addListed(omissions);
     collector.dropEvidentPhrases();
     for (const Pattern& pattern : tables.collocations) collector.addCollocations(pattern);
-    for (const Pattern& pattern : tables.patterns) collector.addGuesses(pattern);
+    collector.addGuesses(tables.patterns);
     return collector.words();
 }
 

@@ -12,7 +12,6 @@ constexpr char kPieceClass[] = "2";
 constexpr double kCloseNats = 1.5;
 // Someone who types two syllables and stops means 失去 rather than 是去.
 constexpr double kPhraseShareAlone = 0.1;
-constexpr double kFormOfAddressRank = 1e-9;
 
 double probabilityAlone(const Word* word) {
     return word->probability * (word->attested ? 1 : kPhraseShareAlone);
@@ -56,18 +55,30 @@ Rank listedRank(const Word& word, const Rivalry& rivalry, std::size_t syllables)
     return withinReach(rank, wordRank(first.probability, first.text, syllables));
 }
 
-// A record stores seven syllables, and the composer takes a longer word for just those. It must
-// prefer the seven characters that they stand for.
-void addBeginning(RecordList& records, const Word& word, std::vector<std::string> codes,
-                  const Rank& rank) {
+// A record stores seven syllables, and the engine takes a longer word for just those. So the word
+// stands behind any that is so read, and enters a sentence as pieces: two halves, or seven
+// characters where the engine insists on pairing them with an eighth.
+void addLongWord(RecordList& records, const Word& word, const std::vector<std::string>& codes) {
+    constexpr std::size_t kStored = DictEntry::kMaxSyllables;
+    records.add(codes, word.text, wordRank(word.probability, word.text, kStored).lowest(),
+                mutedTag(word.tag), kWordClass);
+    if (codes.size() != word.reading.size()) return;
+
     const auto characters = utf8Characters(word.text);
-    codes.resize(DictEntry::kMaxSyllables);
-    const std::string beginning(word.text.data(), characters[codes.size()].data());
-    records.add(codes, beginning, rank.justAhead(), "", kPieceClass);
+    const auto addPiece = [&](std::size_t begin, std::size_t end) {
+        if (end - begin < 2 || end - begin > kStored) return;
+        const std::string text(characters[begin].begin(), characters[end - 1].end());
+        records.add({codes.begin() + begin, codes.begin() + end}, text,
+                    wordRank(word.probability, text, end - begin), "", kPieceClass);
+    };
+    const std::size_t cut = codes.size() == kStored + 1 ? kStored : codes.size() / 2;
+    addPiece(0, cut);
+    addPiece(cut, codes.size());
 }
 
 void addWord(RecordList& records, const Word& word, const Rivalry& rivalry) {
     const std::vector<std::string> codes = syllableCodes(word.reading);
+    if (codes.size() > DictEntry::kMaxSyllables) return addLongWord(records, word, codes);
     const std::string tag = mutedTag(word.tag);
     if (codes.size() == 1) {
         // Like a word, it comes before the surnames that share its suffix letter.
@@ -82,14 +93,13 @@ void addWord(RecordList& records, const Word& word, const Rivalry& rivalry) {
         const Rank rank = wordRank(word.probability, word.text, syllables);
         records.add(codes, word.text, rank, tag, kPieceClass);
     }
-    if (codes.size() > DictEntry::kMaxSyllables) addBeginning(records, word, codes, listed);
 }
 
 // Far down, where the bonuses that its tag earns cannot bring it into a sentence.
 void addNameRecords(RecordList& records, const Word& word, const Tables& tables) {
     const auto* nameTags = lookUp(tables.nameTags, word.text);
     if (!nameTags) return;
-    const Rank rank = wordRank(kFormOfAddressRank, word.text, word.reading.size());
+    const Rank rank = wordRank(word.probability, word.text, word.reading.size()).lowest();
     for (const std::string& tag : *nameTags) {
         records.add(syllableCodes(word.reading), word.text, rank, tag, kPieceClass);
     }

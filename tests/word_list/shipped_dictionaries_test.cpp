@@ -1,0 +1,202 @@
+// Guards what scripts/build made. Loading is slow under the sanitizers, so the tests are few.
+
+#include <set>
+
+#include "engine/choice.h"
+#include "engine/list_modes.h"
+#include "lexicon/spelling.h"
+#include "tests/engine/engine_fixture.h"
+#include "tools/bench/speller.h"
+
+namespace zavu {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+const Path kRoot = ZAVU_ROOT;
+const Path kBuilt = kRoot / "build/dictionaries";
+
+// Syllables, and the first candidate that they give in either input mode.
+constexpr std::pair<std::string_view, std::string_view> kEveryday[] = {
+    {"de", "的"},
+    {"wo", "我"},
+    {"dan", "但"},
+    {"ni hao", "你好"},
+    {"xie xie", "谢谢"},
+    {"peng you", "朋友"},
+    {"ke neng", "可能"},
+    {"bian hua", "变化"},
+    {"xian shi", "显示"},
+    {"yin hang", "银行"},
+    {"chong qing", "重庆"},
+    {"lv you", "旅游"},
+    {"wei xin", "微信"},
+    {"wo de", "我的"},
+    {"lao wang", "老王"},
+    {"wang lao shi", "王老师"},
+    {"wo xing li", "我姓李"},
+    {"bu zhi dao", "不知道"},
+    {"hao de ba", "好的吧"},
+    {"yi ben shu", "一本书"},
+    {"sheng ri kuai le", "生日快乐"},
+    {"ni chi fan le ma", "你吃饭了吗"},
+    {"wo shi zhong guo ren", "我是中国人"},
+    {"zhe shi wo de shu", "这是我的书"},
+    {"qing ba men guan shang", "请把门关上"},
+    {"ta pao de hen kuai", "他跑得很快"},
+    {"ma ma shi lao shi", "妈妈是老师"},
+    {"jin tian tian qi zhen hao", "今天天气真好"},
+    {"wo zuo di tie qu shang ban", "我坐地铁去上班"},
+    {"wo he lao shi yi qi qu", "我和老师一起去"},
+    {"ta man man de zou guo lai", "他慢慢地走过来"},
+    {"zhe ge wen ti yi hou zai shuo", "这个问题以后再说"},
+    {"wo men yi qi qu kan dian ying ba", "我们一起去看电影吧"},
+    {"ming tian xia wu san dian kai hui", "明天下午三点开会"},
+    {"zhong hua ren min gong he guo", "中华人民共和国"},
+    {"bing dong san chi fei yi ri zhi han", "冰冻三尺非一日之寒"},
+    {"zhe zuo cheng shi wei yu zhong guo nan bu", "这座城市位于中国南部"},
+};
+
+class ShippedWordListTest : public EngineTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(state.dicts.loadMainDict(kBuilt / "lanwxingy.dic")) << "Run scripts/build.";
+    }
+
+    void expectEverydayText(const Speller& speller) {
+        for (const auto& [syllables, text] : kEveryday) {
+            EXPECT_EQ(shownFor(speller.keysOf(syllables), 1), text);
+        }
+    }
+
+    // Each syllable must offer its commonest character, if the scheme has keys for it.
+    void expectEverySyllable(const Speller& speller) {
+        for (const std::string_view syllable : standardSyllables()) {
+            const auto entries = dict().keyIndex().find(toDecomposedSpelling(syllable));
+            const std::string keys = speller.keysOf(syllable);
+            if (entries.empty() || keys.ends_with('\'')) continue;
+            EXPECT_THAT(shownFor(keys),
+                        HasSubstr(std::string(dict().entryAt(entries.front()).wordText())));
+        }
+    }
+
+    void choose(std::string_view keys, std::string_view text, int times) {
+        for (int i = 0; i < times; ++i) {
+            const std::string all = shownFor(keys);
+            const auto texts = splitBySpaces(all);
+            const auto found = std::ranges::find(texts, text);
+            ASSERT_NE(found, texts.end()) << text;
+            chooseCandidate(state, static_cast<int>(found - texts.begin()));
+        }
+    }
+};
+
+TEST_F(ShippedWordListTest, HoldsEveryStandardCharacterAndOverAHundredThousandWords) {
+    std::set<std::string_view> characters;
+    int words = 0;
+    for (const DictEntry& entry : dict().entries()) {
+        if (utf8Length(entry.wordText()) == 1) characters.insert(entry.wordText());
+        words += entry.numSyllables() > 1 && !entry.posTag().empty();
+    }
+    EXPECT_GE(characters.size(), 8105u);
+    EXPECT_GE(words, 100'000);
+    EXPECT_LE(dict().entries().size(), 320'000u) << "Every application loads this.";
+}
+
+TEST_F(ShippedWordListTest, QuanpinGivesEverydayTextFirst) {
+    const Speller speller(state);
+    expectEverydayText(speller);
+    expectEverySyllable(speller);
+    expectFirst({
+        {"haox", "好"},
+        {"maix", "买"},
+        {"maiy", "卖"},
+        {"peng2you3", "朋友"},
+        {"huar", "花儿"},
+        {"yidianr", "一点儿"},
+        {"yidian'er", "一点儿"},
+        {"d", "的"},
+        {"wm", "我们"},
+        {"zhongg", "中国"},
+    });
+    EXPECT_THAT(shownFor("zg", 3), HasSubstr("中国"));
+    // The characters for the first syllable, whatever their tones, the commonest first.
+    EXPECT_THAT(shownFor("wojintianhenkaixin", 2), "我今天很开心 我");
+}
+
+TEST_F(ShippedWordListTest, ShuangpinGivesTheSameFromTheSameRecords) {
+    useShuangpin(ShuangpinScheme::A);
+    const Speller speller(state);
+    expectEverydayText(speller);
+    expectEverySyllable(speller);
+    expectFirst({{"d", "的"}});
+}
+
+TEST_F(ShippedWordListTest, SuffixLettersNarrowASyllable) {
+    constexpr struct {
+        std::string_view keys, kept, dropped;
+    } kCases[] = {
+        {"tingj", "厅", "停"}, {"tingk", "听", "厅"}, {"lengf", "冷", "棱"}, {"heil", "嘿", "黑"},
+        {"wangr", "王", "往"}, {"tingh", "厅", "听"}, {"tings", "听", "厅"}, {"tingp", "停", "亭"},
+        {"tingd", "亭", "停"}, {"tingz", "婷", "听"},
+    };
+    for (const auto& [keys, kept, dropped] : kCases) {
+        type(keys);
+        std::set<std::string_view> characters;
+        for (const MatchResult& candidate : state.list.cands) {
+            characters.insert(dict().entryAt(candidate.entry).wordText());
+        }
+        EXPECT_TRUE(characters.contains(kept) && !characters.contains(dropped)) << shown();
+    }
+}
+
+TEST_F(ShippedWordListTest, AHomophoneChosenThreeTimesComesFirst) {
+    constexpr struct {
+        std::string_view keys, usual, wanted;
+    } kCases[] = {{"quanli", "权力", "权利"}, {"shi", "是", "事"}, {"de", "的", "得"}};
+    for (const auto& [keys, usual, wanted] : kCases) {
+        choose(keys, usual, 1);
+        choose(keys, wanted, 3);
+        EXPECT_EQ(shownFor(keys, 1), wanted);
+    }
+    // So does a far rarer one, and one typed with its tone, unless the usual one was learned too.
+    for (const auto& [keys, wanted] : {Case{"shijian", "时艰"}, {"wo", "蜗"}, {"zaiy", "再"}}) {
+        choose(keys, wanted, 3);
+        EXPECT_EQ(shownFor(keys, 1), wanted);
+    }
+}
+
+class ShippedAuxiliaryTest : public EngineTest {
+protected:
+    std::string lookUp(std::string_view fileName, std::string_view code) {
+        EXPECT_TRUE(state.dicts.recogDicts[0].load(kBuilt / fileName)) << "Run scripts/build.";
+        state.lookup = {.auxMode = true, .auxIndex = 0, .user1TriggerKey = '\''};
+        state.input.m_pinyinBuf = state.lookup.auxCode = code;
+        updateCandidates(state);
+        return join(state.panel.bottomItems, " ");
+    }
+};
+
+TEST_F(ShippedAuxiliaryTest, StrokesEnglishAndSynonymsAreFound) {
+    EXPECT_THAT(lookUp("bh.dic", "h"), StartsWith("一"));
+    EXPECT_THAT(lookUp("bh.dic", "szhs"), StartsWith("中"));
+    EXPECT_THAT(lookUp("en.dic", "apple"), StartsWith("苹果"));
+    EXPECT_THAT(lookUp("en.dic", "eat"), StartsWith("吃"));
+    for (const std::string_view code : {"gaoxing", "gao1xing4"}) {
+        EXPECT_THAT(lookUp("tong.dic", code), AllOf(HasSubstr("快乐"), Not(HasSubstr("高兴"))));
+    }
+}
+
+TEST_F(ShippedAuxiliaryTest, TheFactoryPhrasesAreItsExamplesAndNoComment) {
+    User1Dict& phrases = state.dicts.user1Dict;
+    phrases.load(kRoot / "resources/user1.dic");
+    EXPECT_EQ(speedCommitText(state.dicts, RecognitionTarget::CustomPhrases, "zavu"), "岚杏拼音");
+    EXPECT_EQ(speedCommitText(state.dicts, RecognitionTarget::CustomPhrases, "czjl"),
+              "此致\n敬礼！");
+}
+
+}  // namespace
+}  // namespace zavu
