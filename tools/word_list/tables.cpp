@@ -86,6 +86,8 @@ Tables readTables(const Path& folder) {
     tables.tags = readLabels(folder / "tags.tsv");
     tables.nameTags = readLabels(folder / "names.tsv");
     readEverydayWords(folder / "everyday.tsv", tables);
+    for (const Row& row : readRows(folder / "preferences.tsv", 2))
+        tables.preferredTo[row[0]] = row[1];
     tables.collocations = readPatterns(folder / "collocations.tsv");
     tables.patterns = readPatterns(folder / "patterns.tsv");
     return tables;

@@ -28,6 +28,7 @@ struct Tables {
     TextMap<std::vector<std::string>> tags;
     TextMap<std::vector<std::string>> nameTags;
     TextMap<double> leastProbabilities;
+    TextMap<std::string> preferredTo;
     std::vector<Pattern> collocations;
     std::vector<Pattern> patterns;
 };

@@ -26,6 +26,7 @@ constexpr double kWebShareOfPhrase = 0.4;
 // A run that is nearly always part of one longer run, as 自然而 is, was only a step towards it.
 constexpr double kFragmentShare = 0.6;
 
+constexpr double kPreferredLead = 1.1;
 constexpr double kLeastAttested = 3e-8;
 constexpr double kLeast = 1e-9;
 
@@ -84,6 +85,11 @@ void Usage::dropWebFragments() {
 }
 
 double Usage::probability(std::string_view text) const {
+    const std::string* rival = lookUp(m_tables.preferredTo, text);
+    return std::max(counted(text), rival ? counted(*rival) * kPreferredLead : 0);
+}
+
+double Usage::counted(std::string_view text) const {
     const double web = probabilityIn(m_web, text);
     return std::max({
         blend({{kWrittenWeight, probabilityIn(m_sources.written, text)},

@@ -24,6 +24,7 @@ public:
     std::vector<std::string> texts() const;
 
 private:
+    double counted(std::string_view text) const;
     void addWebRanking(const std::vector<std::string>& ranking, double weight);
     void dropWebFragments();
 
