@@ -68,18 +68,35 @@ void readStrokes(const Path& path, Sources& sources) {
     });
 }
 
-void addSense(const Json& entry, Sources& sources) {
-    // A proverb is typed without its comma.
-    std::string text;
-    for (const auto character : utf8Characters(entry.at(1).get_ref<const std::string&>())) {
-        if (character != "，" && character != "、") text += character;
+// A whole proverb is mostly too long for the engine, which composes it from its clauses.
+void addClauses(const std::vector<std::string>& clauses, const Reading& reading, Sources& sources) {
+    constexpr std::size_t kShortestClause = 4;
+    auto begin = reading.begin();
+    for (const std::string& clause : clauses) {
+        const auto end = begin + static_cast<std::ptrdiff_t>(utf8Length(clause));
+        if (utf8Length(clause) >= kShortestClause) sources.senses[clause].push_back({{begin, end}});
+        begin = end;
     }
-    const std::string pinyin = withoutChars(entry.at(2).get<std::string>(), ",");
-    const auto reading = parseReading(pinyin);
+}
+
+void addSense(const Json& entry, Sources& sources) {
+    const std::string pinyin = entry.at(2);
+    const auto reading = parseReading(withoutChars(pinyin, ","));
+    // A proverb is typed without its comma.
+    std::vector<std::string> clauses(1);
+    for (const auto character : utf8Characters(entry.at(1).get_ref<const std::string&>())) {
+        if (character == "，" || character == "、") {
+            clauses.emplace_back();
+        } else {
+            clauses.back() += character;
+        }
+    }
+    const std::string text = join(clauses);
     if (!reading || reading->size() != utf8Length(text)) return;
 
     const Json glosses = entry.at(3).is_array() ? entry.at(3) : Json::array({entry.at(3)});
     sources.senses[text].push_back({*reading, glosses, isAsciiUpper(pinyin.front())});
+    if (clauses.size() > 1) addClauses(clauses, *reading, sources);
 }
 
 void readSenses(const Path& path, Sources& sources) {

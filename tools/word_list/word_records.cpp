@@ -55,35 +55,18 @@ Rank listedRank(const Word& word, const Rivalry& rivalry, std::size_t syllables)
     return withinReach(rank, wordRank(first.probability, first.text, syllables));
 }
 
-// A record stores seven syllables, and the engine takes a longer word for just those. So the word
-// stands behind any that is so read, and enters a sentence as pieces: two halves, or seven
-// characters where the engine insists on pairing them with an eighth.
-void addLongWord(RecordList& records, const Word& word, const std::vector<std::string>& codes) {
-    constexpr std::size_t kStored = DictEntry::kMaxSyllables;
-    records.add(codes, word.text, wordRank(word.probability, word.text, kStored).lowest(),
-                mutedTag(word.tag), kWordClass);
-    if (codes.size() != word.reading.size()) return;
-
-    const auto characters = utf8Characters(word.text);
-    const auto addPiece = [&](std::size_t begin, std::size_t end) {
-        if (end - begin < 2 || end - begin > kStored) return;
-        const std::string text(characters[begin].begin(), characters[end - 1].end());
-        records.add({codes.begin() + begin, codes.begin() + end}, text,
-                    wordRank(word.probability, text, end - begin), "", kPieceClass);
-    };
-    const std::size_t cut = codes.size() == kStored + 1 ? kStored : codes.size() / 2;
-    addPiece(0, cut);
-    addPiece(cut, codes.size());
-}
-
 void addWord(RecordList& records, const Word& word, const Rivalry& rivalry) {
     const std::vector<std::string> codes = syllableCodes(word.reading);
-    if (codes.size() > DictEntry::kMaxSyllables) return addLongWord(records, word, codes);
     const std::string tag = mutedTag(word.tag);
     if (codes.size() == 1) {
         // Like a word, it comes before the surnames that share its suffix letter.
         const Rank rank = wordRank(word.probability, word.text, word.reading.size());
         return records.add(codes, word.text, rank, tag, kErhua.spelling);
+    }
+    if (codes.size() > DictEntry::kMaxSyllables) {
+        // It is found under its first seven syllables, where a word of just those must come first.
+        const Rank rank = wordRank(word.probability, word.text, codes.size()).lowest();
+        return records.add(codes, word.text, rank, tag, kWordClass);
     }
     const std::size_t syllables = std::min(codes.size(), rivalry.scoredLength);
     const Rank listed = listedRank(word, rivalry, syllables);
