@@ -7,6 +7,7 @@
 #include "annotation/key_injection.h"
 #include "annotation/message_pump.h"
 #include "annotation/ruby_output.h"
+#include "annotation/scoped_flag.h"
 #include "base/log.h"
 #include "base/system.h"
 
@@ -32,17 +33,6 @@ bool shiftIsHeld() {
 bool shiftIsDownForHost() {
     return GetKeyState(VK_SHIFT) < 0;
 }
-
-class ScopedFlag {
-public:
-    explicit ScopedFlag(bool& flag) : m_flag(flag) { m_flag = true; }
-    ScopedFlag(const ScopedFlag&) = delete;
-    ScopedFlag& operator=(const ScopedFlag&) = delete;
-    ~ScopedFlag() { m_flag = false; }
-
-private:
-    bool& m_flag;
-};
 
 }  // namespace
 

@@ -67,8 +67,9 @@ Choice chooseUserCreated(InputState& state, const std::string& word) {
 
 Choice chooseWords(InputState& state, const MatchResult& candidate, int index) {
     const MainDict& dict = state.dicts.mainDict;
-    for (const ComposeSegment& word : wordsOfCandidate(dict, candidate))
+    for (const ComposeSegment& word : wordsOfCandidate(dict, candidate)) {
         learnWord(state.dicts, word);
+    }
     if (state.modes.isPinyinDisplayMode()) {
         return {withoutChars(candidateDisplayText(state, index), " ")};
     }

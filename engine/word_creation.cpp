@@ -81,8 +81,9 @@ std::string piecePinyin(const InputState& state, const ComposeSegment& word) {
     if (!state.modes.isShuangpin()) return entryDisplayPinyin(state.dicts.mainDict, entry);
 
     std::string pinyin;
-    for (int i = 0; i < entry.numSyllables(); ++i)
+    for (int i = 0; i < entry.numSyllables(); ++i) {
         pinyin += stripSuffixLetter(entry.syllableCode(i));
+    }
     return pinyin;
 }
 

@@ -120,6 +120,7 @@ void deactivate(ZAVUTip& tip) {
 
 void changeFocus(ZAVUTip& tip, bool foreground) {
     if (foreground) {
+        pollConfig(tip);  // The status bar is about to show the modes.
         updateStatusBarVisibility(tip);
     } else {
         if (tip.state.input.composing) endInput(tip);

@@ -44,7 +44,6 @@ void commitText(ZAVUTip& tip, std::string_view text) {
     if (lines.empty()) return;
     debugLog("commitText: '%s' len=%zu", lines.c_str(), toWide(lines).size());
     tip.annotation.rubyReady = false;
-    tip.skipNextPacket = true;
     tip.document.insert(lines);
 }
 

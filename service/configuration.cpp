@@ -1,5 +1,7 @@
 #include "service/configuration.h"
 
+#include <type_traits>
+
 #include "base/log.h"
 #include "userdata/config_file.h"
 #include "userdata/paths.h"
@@ -10,12 +12,20 @@ namespace {
 
 constexpr DWORD kPollIntervalMs = 1000;
 
-void applyModes(InputState& state, const Config& config) {
+// Every UI thread of an application copies the same file into g_config, without a lock. That is
+// harmless only as long as the record owns no memory.
+static_assert(std::is_trivially_copyable_v<Config>);
+
+void applyModes(ZAVUTip& tip, const Config& config) {
+    InputState& state = tip.state;
     Modes& modes = state.modes;
     const InputMode inputMode =
         config.mode == InputMode::Shuangpin ? InputMode::Shuangpin : InputMode::Quanpin;
-    // The two modes count the pieces of a created word in different ways.
-    if (inputMode != modes.inputMode) state.creation = {};
+    // The two modes keep syllables, and the pieces of a created word, in different ways.
+    if (inputMode != modes.inputMode) {
+        state.creation = {};
+        tip.snapshot.discard();
+    }
     modes.inputMode = inputMode;
     modes.schemeInUse = config.shuangpin_scheme;
     modes.chinesePunct = config.punctuation_chinese;
@@ -54,7 +64,7 @@ bool fileHasChanged(const ConfigWatch& watch) {
 void applyConfig(ZAVUTip& tip, const Config& config) {
     g_config = config;
     applyDecoderSettings(config);
-    applyModes(tip.state, config);
+    applyModes(tip, config);
 
     updateStatusBarVisibility(tip);
     tip.statusBar.invalidate();

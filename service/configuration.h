@@ -11,7 +11,7 @@ namespace zavu {
 void applyConfig(ZAVUTip& tip, const Config& config);
 // Reads the file, writes it back in full and applies it.
 void reloadConfig(ZAVUTip& tip);
-// For every key: applies the file when it has changed, looking at most once a second.
+// Applies the file when it has changed, looking at most once a second.
 void pollConfig(ZAVUTip& tip);
 // Makes a change to the newest settings, saves them and applies them.
 void changeConfig(ZAVUTip& tip, const std::function<void(Config&)>& change);

@@ -54,7 +54,9 @@ public:
         if (view) {
             BOOL clipped = FALSE;
             result = view->GetTextExt(cookie, range.Get(), &rect, &clipped);
-            if (SUCCEEDED(result)) m_caretRect = rect;
+            // Text that is not on the screen is reported as a success, with all sides at zero.
+            const RECT notShown{};
+            if (SUCCEEDED(result) && !EqualRect(&rect, &notShown)) m_caretRect = rect;
         }
         debugLog("DoEditSession: locate hr=0x%lx valid=%d rect=(%ld,%ld-%ld,%ld)", result,
                  m_caretRect.has_value(), rect.left, rect.top, rect.right, rect.bottom);

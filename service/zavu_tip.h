@@ -74,7 +74,6 @@ public:
     LearningUpkeep upkeep{GetTickCount()};
 
     ModifierTracking modifiers;
-    bool skipNextPacket = false;  // The text just committed may come back as keystrokes.
     SynthesizedInput synthesized;
     Document document{synthesized};
 

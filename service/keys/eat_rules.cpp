@@ -1,4 +1,6 @@
-// Every key that a stage of the dispatcher acts on has to be claimed by one of these rules.
+// Every key that a stage of the dispatcher acts on has to be claimed by one of these rules. While
+// nothing is typed they claim no other key: some applications never see a key once it is claimed,
+// whatever the dispatcher says of it afterwards.
 
 #include "service/keys/stages.h"
 
@@ -15,12 +17,8 @@ KeyResult ctrlKeys(ZAVUTip&, const Key& key) {
 KeyResult punctuationKeys(ZAVUTip& tip, const Key& key) {
     const Modes& modes = tip.state.modes;
     if (!modes.chinesePunct || modes.englishMode) return KeyResult::Next;
-    if (key.vk < VK_OEM_1 || key.vk > VK_OEM_102) return eatOrNext(key.isDigit() && key.shift);
+    if (!key.isPunctuation()) return eatOrNext(key.isDigit() && key.shift && !key.ctrl);
     return key.ctrl && key.vk != VK_OEM_1 ? KeyResult::Pass : KeyResult::Eat;
-}
-
-KeyResult recognitionKeys(ZAVUTip& tip, const Key& key) {
-    return eatOrNext(!tip.state.modes.englishMode && !key.ctrl && isRecognitionKey(key));
 }
 
 KeyResult keysWhileComposing(ZAVUTip& tip, const Key&) {
@@ -38,8 +36,7 @@ KeyResult keysWhileIdle(ZAVUTip& tip, const Key& key) {
 }  // namespace
 
 KeyResult eatsKey(ZAVUTip& tip, const Key& key) {
-    constexpr KeyStage kRules[] = {ctrlKeys, punctuationKeys, recognitionKeys, keysWhileComposing,
-                                   keysWhileIdle};
+    constexpr KeyStage kRules[] = {ctrlKeys, punctuationKeys, keysWhileComposing, keysWhileIdle};
     return runStages(kRules, tip, key);
 }
 

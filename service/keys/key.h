@@ -32,6 +32,7 @@ struct Key {
 
     // What a letter, digit or punctuation key types without Shift; NUL for any other key.
     char character() const;
+    bool isPunctuation() const { return !isLetter() && !isDigit() && character() != '\0'; }
     // The item that a digit picks: 1 the first, 0 the tenth.
     int digitIndex() const { return vk == '0' ? 9 : static_cast<int>(vk - '1'); }
 };

@@ -1,7 +1,6 @@
 #include "service/keys/key_sink.h"
 
-#include <utility>
-
+#include "annotation/scoped_flag.h"
 #include "base/log.h"
 #include "service/commit.h"
 #include "service/configuration.h"
@@ -11,19 +10,12 @@
 namespace zavu {
 namespace {
 
-// Holds queued annotation back until the key has been dealt with.
-class InKeyHandler {
-public:
-    explicit InKeyHandler(AnnotationState& state)
-        : m_flag(state.inKeyHandler), m_before(std::exchange(m_flag, true)) {}
-    InKeyHandler(const InKeyHandler&) = delete;
-    InKeyHandler& operator=(const InKeyHandler&) = delete;
-    ~InKeyHandler() { m_flag = m_before; }
-
-private:
-    bool& m_flag;
-    bool m_before;
-};
+// In both phases: whether a letter is claimed at all depends on the modes, which another
+// application may have switched.
+KeyResult followConfigFile(ZAVUTip& tip, const Key&) {
+    pollConfig(tip);
+    return KeyResult::Next;
+}
 
 KeyResult passWhileInactive(ZAVUTip& tip, const Key&) {
     return tip.activated ? KeyResult::Next : KeyResult::Pass;
@@ -34,7 +26,7 @@ KeyResult passWhileInactive(ZAVUTip& tip, const Key&) {
 KeyResult testKeyDuringAnnotation(ZAVUTip& tip, const Key& key) {
     if (!tip.annotation.rubyBusy) return KeyResult::Next;
     if (key.isLetter() && !key.ctrl && !key.alt) return KeyResult::Eat;
-    if (key.vk != VK_PACKET) ++tip.annotation.keyEchoCount;
+    ++tip.annotation.keyEchoCount;
     return KeyResult::Pass;
 }
 
@@ -71,9 +63,9 @@ KeyResult noteCaretMove(ZAVUTip& tip, const Key& key) {
     return KeyResult::Next;
 }
 
-KeyResult passCommittedText(ZAVUTip& tip, const Key& key) {
-    tip.skipNextPacket = tip.skipNextPacket && key.vk == VK_PACKET;
-    return tip.skipNextPacket ? KeyResult::Pass : KeyResult::Next;
+// Text that is sent as keystrokes may arrive when the user has long begun the next input.
+KeyResult passFinishedText(ZAVUTip&, const Key& key) {
+    return key.vk == VK_PACKET ? KeyResult::Pass : KeyResult::Next;
 }
 
 // Alt with a key opens the application's menus.
@@ -103,21 +95,21 @@ KeyResult keepDictionariesInShape(ZAVUTip& tip, const Key&) {
     return KeyResult::Next;
 }
 
+// clang-format off
 constexpr KeyStage kTestStages[] = {
-    passWhileInactive, markModifiersUsed, testKeyDuringAnnotation, noteCaretMove,
-    passCommittedText, passMenuKey,       testSoftKeyboardKey,     eatsKey,
+    followConfigFile, passWhileInactive, passFinishedText, markModifiersUsed,
+    testKeyDuringAnnotation, noteCaretMove, passMenuKey, testSoftKeyboardKey, eatsKey,
 };
 
-// clang-format off
 constexpr KeyStage kStages[] = {
     // What comes before the typing.
-    passWhileInactive, markModifiersUsed, keyDuringAnnotation, noteCaretMove, passCommittedText,
-    passMenuKey, softKeyboardKey, keepDictionariesInShape,
-    // Shift and Ctrl.
-    modifierPress, ctrlShortcut, shiftShortcut,
-    // The V key, and looking a code up instead of converting it.
-    vModeOperator, startStrokeLookup, leaveStrokeLookup, interruptDirectInput, lookupPageKey,
-    configuredPageKey, cancelPendingLookup, lookupLetter, recognitionKey,
+    followConfigFile, passWhileInactive, passFinishedText, markModifiersUsed, keyDuringAnnotation,
+    noteCaretMove, passMenuKey, softKeyboardKey, keepDictionariesInShape,
+    // Shift and Ctrl. The calculator has the first claim on Shift+8.
+    modifierPress, ctrlShortcut, vModeOperator, shiftShortcut,
+    // Looking a code up instead of converting it.
+    startStrokeLookup, leaveStrokeLookup, interruptDirectInput, lookupPageKey, configuredPageKey,
+    cancelPendingLookup, lookupLetter, recognitionKey,
     // Typing and choosing.
     openVerticalList, syllableSeparator, punctuationKey, semicolonFinal, letterKey, characterKey,
     digitKey,
@@ -134,7 +126,7 @@ Key withKeypadDigitAsDigit(Key key) {
 }  // namespace
 
 KeyResult testKeyDown(ZAVUTip& tip, const Key& key) {
-    const InKeyHandler inKeyHandler(tip.annotation);
+    const ScopedFlag inKeyHandler(tip.annotation.inKeyHandler);
     static LogBudget budget(30);
     if (budget.take()) {
         winDiagLog("[KEY] OnTestKeyDown activated=%d composing=%d english=%d", tip.activated,
@@ -144,8 +136,7 @@ KeyResult testKeyDown(ZAVUTip& tip, const Key& key) {
 }
 
 KeyResult dispatchKeyDown(ZAVUTip& tip, const Key& key) {
-    const InKeyHandler inKeyHandler(tip.annotation);
-    pollConfig(tip);
+    const ScopedFlag inKeyHandler(tip.annotation.inKeyHandler);
     return runStages(kStages, tip, withKeypadDigitAsDigit(key));
 }
 

@@ -106,11 +106,6 @@ bool speedCommit(ZAVUTip& tip, RecognitionTarget target) {
 
 }  // namespace
 
-bool isRecognitionKey(const Key& key) {
-    const RecognitionKey* recognition = recognitionKeyOf({key.vk});
-    return recognition && g_config.*recognition->target != RecognitionTarget::Off;
-}
-
 KeyResult startStrokeLookup(ZAVUTip& tip, const Key& key) {
     const std::string& keys = tip.state.input.m_pinyinBuf;
     ListModes& lookup = tip.state.lookup;

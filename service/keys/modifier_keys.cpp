@@ -61,13 +61,13 @@ KeyResult modifierPress(ZAVUTip& tip, const Key& key) {
     if (key.isShiftKey()) {
         pressShift(tip, key);
     } else {
-        tip.modifiers.ctrlAlone = true;
+        tip.modifiers.ctrlAlone = !key.shift && !key.alt;
     }
     return KeyResult::Eat;
 }
 
 KeyResult markModifiersUsed(ZAVUTip& tip, const Key& key) {
-    if (key.vk == VK_PROCESSKEY || key.vk == VK_PACKET) return KeyResult::Next;
+    if (key.vk == VK_PROCESSKEY) return KeyResult::Next;
     if (!key.isShiftKey()) tip.modifiers.shiftAlone = false;
     if (!key.isCtrlKey()) tip.modifiers.ctrlAlone = false;
     return KeyResult::Next;

@@ -19,7 +19,6 @@ KeyResult ctrlShortcut(ZAVUTip& tip, const Key& key);
 KeyResult shiftShortcut(ZAVUTip& tip, const Key& key);
 
 // lookup_keys.cpp
-bool isRecognitionKey(const Key& key);
 KeyResult startStrokeLookup(ZAVUTip& tip, const Key& key);
 KeyResult leaveStrokeLookup(ZAVUTip& tip, const Key& key);
 KeyResult interruptDirectInput(ZAVUTip& tip, const Key& key);

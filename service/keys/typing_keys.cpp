@@ -1,5 +1,7 @@
 // Letters, digits and punctuation.
 
+#include <algorithm>
+
 #include "engine/choice.h"
 #include "engine/key_rules.h"
 #include "engine/pinyin_keys.h"
@@ -16,7 +18,10 @@ bool inVMode(const InputState& state) {
     return startsWithVKey(state.input.m_pinyinBuf) && !inRecognitionDict;
 }
 
-char operatorOf(const Key& key) {
+// Before the first digit the main keyboard's / looks the input up and its Shift+8 picks a date.
+char operatorOf(const InputState& state, const Key& key) {
+    const bool afterNumber =
+        !state.lookup.active() && std::ranges::any_of(state.input.m_pinyinBuf, isAsciiDigit);
     switch (key.vk) {
         case VK_OEM_PERIOD:
         case VK_DECIMAL:
@@ -31,6 +36,10 @@ char operatorOf(const Key& key) {
             return '*';
         case VK_DIVIDE:
             return '/';
+        case VK_OEM_2:
+            return afterNumber ? '/' : '\0';
+        case '8':
+            return afterNumber && key.shift ? '*' : '\0';
         default:
             return '\0';
     }
@@ -65,7 +74,7 @@ KeyResult typePinyinKey(ZAVUTip& tip, const Key& key) {
 }  // namespace
 
 KeyResult vModeOperator(ZAVUTip& tip, const Key& key) {
-    const char sign = operatorOf(key);
+    const char sign = operatorOf(tip.state, key);
     return sign && inVMode(tip.state) ? extendExpression(tip, sign) : KeyResult::Next;
 }
 

@@ -20,6 +20,20 @@ TEST(DifficultHosts, GetEveryTextOnceAndInOrder) {
     }
 }
 
+TEST(DifficultHosts, LoseNoKeyByTrustingTheFirstAnswer) {
+    expectDocuments({.config = {.punctuation_chinese = false}, .quirk = Quirk::TrustsKeyTest},
+                    {{"wo<Space>,.;'/`", "我,.;'/`"}});
+}
+
+TEST(DifficultHosts, GetTextSentAsKeystrokesInTheMiddleOfTheNextInput) {
+    Scenario scenario({.quirk = Quirk::TrustsKeyTest});
+    scenario.type("wo");
+    INPUT letter{.type = INPUT_KEYBOARD};
+    letter.ki = {.wScan = L'好', .dwFlags = KEYEVENTF_UNICODE};
+    SendInput(1, &letter, sizeof letter);
+    EXPECT_EQ(scenario.type("<Space>"), "好我");
+}
+
 TEST(DifficultHosts, EveryKindOfControlTakesText) {
     for (const ControlKind control : {ControlKind::RichEdit, ControlKind::FrameworkOnly}) {
         expectDocuments({.control = control}, {{"nihao<Space><Enter>wo<Space>.", "你好\n我。"}});
@@ -61,8 +75,9 @@ TEST(CaretSources, ThenTheFramework) {
 }
 
 TEST(CaretSources, ThenTheBottomOfTheControl) {
-    for (const Quirk quirk : {Quirk::FailsGetTextExt, Quirk::FaultsInGetTextExt,
-                              Quirk::RefusesSyncSessions, Quirk::HasNoContext}) {
+    for (const Quirk quirk :
+         {Quirk::FailsGetTextExt, Quirk::HasNoTextExtent, Quirk::FaultsInGetTextExt,
+          Quirk::RefusesSyncSessions, Quirk::HasNoContext}) {
         SCOPED_TRACE(static_cast<int>(quirk));
         Scenario scenario({.control = ControlKind::FrameworkOnly, .quirk = quirk});
         const RECT control = windowRect(scenario.host().editor().control());

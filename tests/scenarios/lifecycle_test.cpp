@@ -44,10 +44,12 @@ TEST(Registration, Regsvr32InstallsAndRemovesTheService) {
     EXPECT_EQ(machineValue(kClassKey + L"\\InProcServer32", L"ThreadingModel"), "Apartment");
     EXPECT_EQ(machineValue(profileKey, L"Description"), "岚杏拼音 6.5");
     EXPECT_GE(ExtractIconExW(toWide(machineValue(profileKey, L"IconFile")).c_str(), -1, nullptr,
-                             nullptr, 0), 1u);
+                             nullptr, 0),
+              1u);
     ComPtr<ITfTextInputProcessor> service;
-    EXPECT_EQ(CoCreateInstance(kServiceClass, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&service)),
-              S_OK);
+    EXPECT_EQ(
+        CoCreateInstance(kServiceClass, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&service)),
+        S_OK);
 
     ASSERT_EQ(regsvr32(L"/s /u", scenario.libraryPath()), 0);
     EXPECT_FALSE(keyExists(HKEY_LOCAL_MACHINE, kClassKey));
@@ -79,12 +81,12 @@ TEST(Lifecycle, DeactivationDropsTheInputAndKeepsTheModes) {
 }
 
 TEST(Lifecycle, AChangedConfigurationIsPickedUpWithinASecond) {
-    Scenario scenario;
-    scenario.type(",");
+    Scenario scenario({.config = {.english = true}});
+    scenario.type("a");
     ASSERT_TRUE(saveConfig({.punctuation_chinese = false}, scenario.userPath("config.json")));
     const DWORD savedAt = GetTickCount();
     ASSERT_TRUE(waitUntil([&] { return GetTickCount() - savedAt > 1000; }));
-    EXPECT_EQ(scenario.type("wo<Space>,"), "，我,");
+    EXPECT_EQ(scenario.type("wo<Space>,"), "a我,");
 }
 
 TEST(Lifecycle, AConfigurationThatCannotBeReadIsLeftAlone) {

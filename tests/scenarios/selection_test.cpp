@@ -44,6 +44,7 @@ TEST(Selection, CommitsTheChosenCandidate) {
                             {"zhongguo9zhongguo0", "中国"},
                             {"woaizhongguo<Space>", "我爱中国"},
                             {"v3+4<Space>", "7"},
+                            {"v7/2b v6*8<Space>", "3.500 48"},
                             {"nihao<Space><Left>wo<Space>ai<Space>", "你我爱好"},
                         });
 }

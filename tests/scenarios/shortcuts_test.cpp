@@ -29,6 +29,7 @@ TEST(CtrlAlone, HidesAndRestoresTheList) {
     EXPECT_EQ(scenario.type("<Ctrl>1"), "好");
     // The list just chosen from comes back too.
     EXPECT_EQ(scenario.type("<Ctrl>3"), "好号");
+    EXPECT_EQ(scenario.type("<Hold Shift><Ctrl><Release Shift>3"), "好号3");
 }
 
 TEST(CtrlAlone, DoesNothingByDefault) {

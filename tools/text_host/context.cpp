@@ -121,7 +121,7 @@ HRESULT Context::GetTextExt(TfEditCookie cookie, ITfRange*, RECT* rect, BOOL* cl
     if (!isLocked(cookie, TF_ES_READ)) return TF_E_NOLOCK;
     if (m_quirk == Quirk::FailsGetTextExt) return E_FAIL;
     if (m_quirk == Quirk::FaultsInGetTextExt) raiseAccessViolation();
-    *rect = m_editor.caretRect();
+    *rect = m_quirk == Quirk::HasNoTextExtent ? RECT{} : m_editor.caretRect();
     *clipped = FALSE;
     return S_OK;
 }

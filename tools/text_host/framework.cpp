@@ -88,6 +88,7 @@ bool Framework::isEaten(const MSG& key) {
         sink->OnTestKeyDown(context, virtualKey, key.lParam, &eaten);
         if (eaten || m_quirk == Quirk::SkipsKeyTest) {
             sink->OnKeyDown(context, virtualKey, key.lParam, &eaten);
+            if (m_quirk == Quirk::TrustsKeyTest) return true;
         }
     } else {
         sink->OnTestKeyUp(context, virtualKey, key.lParam, &eaten);

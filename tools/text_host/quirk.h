@@ -11,8 +11,10 @@ enum class Quirk {
     HasNoContext,
     FailsSetText,
     FailsGetTextExt,
+    HasNoTextExtent,     // Answers S_OK and a rectangle of zeros.
     FaultsInGetTextExt,  // Raises an access violation.
     SkipsKeyTest,        // Calls OnKeyDown whatever OnTestKeyDown answered.
+    TrustsKeyTest,       // Drops a key that OnTestKeyDown claimed, whatever OnKeyDown answers.
     HidesInjectedKeys,   // Offers the key sink only the keys of the simulated typist.
 };
 
