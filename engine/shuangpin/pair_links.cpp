@@ -75,7 +75,10 @@ constexpr Link kLinks[] = {
          return l.tag.starts_with('a') && isAmong(r.text, {"极", "透", "死", "坏", "很"});
      }},
     {800, [](Part l, Part r) { return isPredicate(l) && r.text == "极了"; }},
-    {600, [](Part l, Part r) { return isPredicate(l) && isAmong(r.text, {"不", "得"}); }},
+    {600,
+     [](Part l, Part r) {
+         return isPredicate(l) && isAmong(r.text, {"不", "得"});
+     }},
     {800, [](Part l, Part r) { return l.tag.starts_with('v') && isQuantity(r); }},
     {600, [](Part l, Part r) { return l.tag.starts_with('v') && r.text == "了"; }},
     {600,

@@ -18,7 +18,7 @@ protected:
 };
 
 TEST_F(ListModesTest, ARecognitionKeyWantsTheWholeCodeInEitherSpelling) {
-    dictionary().load(folder.write("aux.txt",
+    dictionary().load(folder.write("english.txt",
                                    "app\t应用\t\t5\n"
                                    "apple\t苹果\t\t9\n"
                                    "fiuan\t宣\t\t1\n"
@@ -38,7 +38,7 @@ TEST_F(ListModesTest, ARecognitionKeyWantsTheWholeCodeInEitherSpelling) {
 }
 
 TEST_F(ListModesTest, TypedTonesPickAmongTonedCodes) {
-    dictionary().load(folder.write("aux.txt", "mai3\t买\t\t2\nmai4\t卖\t\t1\n"));
+    dictionary().load(folder.write("tones.txt", "mai3\t买\t\t2\nmai4\t卖\t\t1\n"));
     EXPECT_EQ(rowsFor("mai", ','), "买 卖");
     EXPECT_EQ(rowsFor("maiy", ','), "卖");
 }

@@ -4,7 +4,7 @@
 
 // The reader tells the binary form from the text form by the bytes, so this covers both.
 void zavu::fuzzOne(std::string_view bytes) {
-    const Path file = scratchFolder().write("aux.txt", bytes);
+    const Path file = scratchFolder().write("recognition.txt", bytes);
     AuxDict dict;
     dict.load(file);
     for (const char* code : {"h", "hs", "apple", "maix"}) recognitionHasResults(dict, code);

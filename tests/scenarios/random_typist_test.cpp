@@ -33,10 +33,15 @@ constexpr std::string_view kShortcuts =
 constexpr std::string_view kAnnotationsAbove = "<Ctrl+Shift+;> <Ctrl+Shift+'>";
 constexpr std::string_view kMenuKeys = "<Down> <Down> <Down> <Up> <Right> <Enter>";
 
-constexpr Quirk kQuirks[] = {
-    Quirk::None,           Quirk::RefusesSyncSessions, Quirk::StallsSessions,
-    Quirk::RefusesAllSessions, Quirk::HasNoContext,    Quirk::FailsSetText,
-    Quirk::FailsGetTextExt, Quirk::FaultsInGetTextExt, Quirk::SkipsKeyTest};
+constexpr Quirk kQuirks[] = {Quirk::None,
+                             Quirk::RefusesSyncSessions,
+                             Quirk::StallsSessions,
+                             Quirk::RefusesAllSessions,
+                             Quirk::HasNoContext,
+                             Quirk::FailsSetText,
+                             Quirk::FailsGetTextExt,
+                             Quirk::FaultsInGetTextExt,
+                             Quirk::SkipsKeyTest};
 constexpr ShuangpinScheme kSchemes[] = {ShuangpinScheme::A, ShuangpinScheme::B, ShuangpinScheme::C};
 constexpr const wchar_t* kClickableWindows[] = {kCandidateWindowClass, L"ZAVUAuxDictWindow",
                                                 L"ZAVUStatusBar", L"ZAVUSoftKeyboard",
@@ -210,12 +215,15 @@ private:
 
     // Wanders through a menu until it chooses something or gives up; closes dialogs.
     void leaveModalLoops() {
-        once([] { return findWindow(kMenuClass) || findWindow(kDialogs[0]) || findWindow(kDialogs[1]); },
-             [this] {
-                 closeDialogs();
-                 if (findWindow(kMenuClass)) queueKeys(oneIn(20) ? "<Esc>" : pickKeys(kMenuKeys));
-                 leaveModalLoops();
-             });
+        once(
+            [] {
+                return findWindow(kMenuClass) || findWindow(kDialogs[0]) || findWindow(kDialogs[1]);
+            },
+            [this] {
+                closeDialogs();
+                if (findWindow(kMenuClass)) queueKeys(oneIn(20) ? "<Esc>" : pickKeys(kMenuKeys));
+                leaveModalLoops();
+            });
     }
 
     Scenario m_scenario{typistOptions()};
@@ -234,7 +242,8 @@ TEST(Survival, ARandomTypistBreaksNothing) {
     typist.typeUntil(keys);
     // Room for the windows that are first opened late, their glyphs, and the words learned.
     expectGrowthWithin(
-        {.kernelHandles = 32, .gdiObjects = 100, .windowsAndMenus = 40, .heapBytes = 8 << 20}, warm);
+        {.kernelHandles = 32, .gdiObjects = 100, .windowsAndMenus = 40, .heapBytes = 8 << 20},
+        warm);
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ void loadTypeAndUnload(Scenario& scenario, int rounds) {
 TEST(Survival, TwoHundredLoadsDoNotWearTheHostOut) {
     constexpr int kWarmUpRounds = 20;
     constexpr int kMeasuredRounds = 180;
-    // The compiler's thread library never closes those it opens for a thread and for guarding statics.
+    // The compiler's thread library never closes those it opens for a thread and for guarding
+    // statics.
     constexpr int kRuntimeHandlesPerLoad = 4;
     // Wine's versions of these leak whenever they are unloaded.
     for (const wchar_t* library : {L"comdlg32", L"shell32", L"winmm"}) LoadLibraryW(library);
@@ -28,8 +29,11 @@ TEST(Survival, TwoHundredLoadsDoNotWearTheHostOut) {
     ASSERT_NO_FATAL_FAILURE(loadTypeAndUnload(scenario, kWarmUpRounds));
     const ResourceUse warm = measureResourceUse();
     loadTypeAndUnload(scenario, kMeasuredRounds);
-    expectGrowthWithin(
-        {.kernelHandles = kMeasuredRounds * kRuntimeHandlesPerLoad + 8, .gdiObjects = 8, .windowsAndMenus = 8, .heapBytes = 1 << 20}, warm);
+    expectGrowthWithin({.kernelHandles = kMeasuredRounds * kRuntimeHandlesPerLoad + 8,
+                        .gdiObjects = 8,
+                        .windowsAndMenus = 8,
+                        .heapBytes = 1 << 20},
+                       warm);
 }
 
 }  // namespace

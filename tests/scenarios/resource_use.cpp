@@ -56,9 +56,10 @@ ResourceUse measureResourceUse() {
 
 void expectGrowthWithin(const ResourceUse& allowance, const ResourceUse& before) {
     const ResourceUse now = measureResourceUse();
-    std::printf("handles %d -> %d, GDI objects %d -> %d, windows and menus %d -> %d, heap %zu -> %zu\n",
-                before.kernelHandles, now.kernelHandles, before.gdiObjects, now.gdiObjects,
-                before.windowsAndMenus, now.windowsAndMenus, before.heapBytes, now.heapBytes);
+    std::printf(
+        "handles %d -> %d, GDI objects %d -> %d, windows and menus %d -> %d, heap %zu -> %zu\n",
+        before.kernelHandles, now.kernelHandles, before.gdiObjects, now.gdiObjects,
+        before.windowsAndMenus, now.windowsAndMenus, before.heapBytes, now.heapBytes);
     EXPECT_LE(now.kernelHandles, before.kernelHandles + allowance.kernelHandles);
     EXPECT_LE(now.gdiObjects, before.gdiObjects + allowance.gdiObjects);
     EXPECT_LE(now.windowsAndMenus, before.windowsAndMenus + allowance.windowsAndMenus);

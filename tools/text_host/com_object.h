@@ -24,7 +24,7 @@ public:
     STDMETHODIMP QueryInterface(REFIID id, void** object) override {
         using First = std::tuple_element_t<0, std::tuple<Interfaces...>>;
         *object = id == IID_IUnknown ? static_cast<First*>(this) : nullptr;
-        ((id == __uuidof(Interfaces) ? *object = static_cast<Interfaces*>(this) : nullptr), ...);
+        ((id == __uuidof(Interfaces) ? * object = static_cast<Interfaces*>(this) : nullptr), ...);
         if (!*object) return E_NOINTERFACE;
         AddRef();
         return S_OK;

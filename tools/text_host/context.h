@@ -49,7 +49,8 @@ public:
     ZAVU_UNUSED_METHOD(GetStatus, TF_STATUS*)
     ZAVU_UNUSED_METHOD(GetProperty, REFGUID, ITfProperty**)
     ZAVU_UNUSED_METHOD(GetAppProperty, REFGUID, ITfReadOnlyProperty**)
-    ZAVU_UNUSED_METHOD(TrackProperties, const GUID**, ULONG, const GUID**, ULONG, ITfReadOnlyProperty**)
+    ZAVU_UNUSED_METHOD(TrackProperties, const GUID**, ULONG, const GUID**, ULONG,
+                       ITfReadOnlyProperty**)
     ZAVU_UNUSED_METHOD(EnumProperties, IEnumTfProperties**)
     ZAVU_UNUSED_METHOD(GetDocumentMgr, ITfDocumentMgr**)
     ZAVU_UNUSED_METHOD(CreateRangeBackup, TfEditCookie, ITfRange*, ITfRangeBackup**)

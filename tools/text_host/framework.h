@@ -48,7 +48,8 @@ public:
     ZAVU_UNUSED_METHOD(KeyUp, WPARAM, LPARAM, BOOL*)
     ZAVU_UNUSED_METHOD(GetPreservedKey, ITfContext*, const TF_PRESERVEDKEY*, GUID*)
     ZAVU_UNUSED_METHOD(IsPreservedKey, REFGUID, const TF_PRESERVEDKEY*, BOOL*)
-    ZAVU_UNUSED_METHOD(PreserveKey, TfClientId, REFGUID, const TF_PRESERVEDKEY*, const WCHAR*, ULONG)
+    ZAVU_UNUSED_METHOD(PreserveKey, TfClientId, REFGUID, const TF_PRESERVEDKEY*, const WCHAR*,
+                       ULONG)
     ZAVU_UNUSED_METHOD(UnpreserveKey, REFGUID, const TF_PRESERVEDKEY*)
     ZAVU_UNUSED_METHOD(SetPreservedKeyDescription, REFGUID, const WCHAR*, ULONG)
     ZAVU_UNUSED_METHOD(GetPreservedKeyDescription, REFGUID, BSTR*)

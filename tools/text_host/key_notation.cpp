@@ -10,13 +10,13 @@ namespace zavu::host {
 namespace {
 
 const std::map<std::string_view, WORD> kNamedKeys = {
-    {"Space", VK_SPACE},      {"Enter", VK_RETURN},      {"Esc", VK_ESCAPE},
-    {"Backspace", VK_BACK},   {"Delete", VK_DELETE},     {"Tab", VK_TAB},
-    {"Left", VK_LEFT},        {"Right", VK_RIGHT},       {"Up", VK_UP},
-    {"Down", VK_DOWN},        {"Home", VK_HOME},         {"End", VK_END},
-    {"PageUp", VK_PRIOR},     {"PageDown", VK_NEXT},     {"CapsLock", VK_CAPITAL},
-    {"Shift", VK_LSHIFT},     {"RShift", VK_RSHIFT},     {"Ctrl", VK_LCONTROL},
-    {"Alt", VK_LMENU},        {"NumPlus", VK_ADD},       {"NumMinus", VK_SUBTRACT},
+    {"Space", VK_SPACE},       {"Enter", VK_RETURN},     {"Esc", VK_ESCAPE},
+    {"Backspace", VK_BACK},    {"Delete", VK_DELETE},    {"Tab", VK_TAB},
+    {"Left", VK_LEFT},         {"Right", VK_RIGHT},      {"Up", VK_UP},
+    {"Down", VK_DOWN},         {"Home", VK_HOME},        {"End", VK_END},
+    {"PageUp", VK_PRIOR},      {"PageDown", VK_NEXT},    {"CapsLock", VK_CAPITAL},
+    {"Shift", VK_LSHIFT},      {"RShift", VK_RSHIFT},    {"Ctrl", VK_LCONTROL},
+    {"Alt", VK_LMENU},         {"NumPlus", VK_ADD},      {"NumMinus", VK_SUBTRACT},
     {"NumTimes", VK_MULTIPLY}, {"NumDivide", VK_DIVIDE}, {"NumPoint", VK_DECIMAL},
 };
 
@@ -29,8 +29,8 @@ const std::map<std::string_view, Gesture::Kind> kVerbs = {
 
 // The keys that are no letters, what they give plain, and what they give with Shift.
 constexpr WORD kSymbolKeys[] = {
-    '1',      '2',      '3',      '4',      '5',          '6',         '7',          '8',
-    '9',      '0',      VK_OEM_1, VK_OEM_2, VK_OEM_3,     VK_OEM_4,    VK_OEM_5,     VK_OEM_6,
+    '1',      '2',          '3',         '4',          '5',           '6',      '7',      '8',
+    '9',      '0',          VK_OEM_1,    VK_OEM_2,     VK_OEM_3,      VK_OEM_4, VK_OEM_5, VK_OEM_6,
     VK_OEM_7, VK_OEM_MINUS, VK_OEM_PLUS, VK_OEM_COMMA, VK_OEM_PERIOD, VK_SPACE};
 constexpr std::string_view kPlainSymbols = "1234567890;/`[\\]'-=,. ";
 constexpr std::string_view kShiftedSymbols = "!@#$%^&*():?~{|}\"_+<>";

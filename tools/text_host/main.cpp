@@ -28,7 +28,8 @@ void typeAndReport(TextHost& host, std::string_view keys, const Path& screenshot
     host.type(keys);
     _setmode(_fileno(stdout), _O_BINARY);
     std::puts(host.editor().text().c_str());
-    if (!saveScreenshot(screenshot)) throw std::runtime_error("cannot save " + pathText(screenshot));
+    if (!saveScreenshot(screenshot))
+        throw std::runtime_error("cannot save " + pathText(screenshot));
 }
 
 }  // namespace

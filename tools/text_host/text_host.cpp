@@ -35,7 +35,8 @@ TextHost::~TextHost() {
 void TextHost::type(std::string_view keys) {
     for (const Gesture& gesture : parseKeyNotation(keys)) {
         if (isShiftAlone(gesture)) {
-            std::ignore = waitUntil([&] { return GetTickCount() - m_activatedAt > kShiftIgnoredMs; });
+            std::ignore =
+                waitUntil([&] { return GetTickCount() - m_activatedAt > kShiftIgnoredMs; });
         }
         perform(gesture);
     }
