@@ -27,10 +27,13 @@ protected:
 };
 
 TEST_F(UserDict, ReadsWhatItCanOfEachLine) {
-    load("a\t啊\t12\r\nb\t吧\n\nc\t从\tx\t 7\tmore\nd\t的\t99999999999\t3");
-    EXPECT_THAT(dict.entries(),
-                ElementsAre(UserDictEntry{"啊", "a", 12, 0}, UserDictEntry{"从", "c", 0, 7},
-                            UserDictEntry{"的", "d", 4294967295, 3}));
+    load(
+        "a\t啊\t12\r\nb\t吧\n\nc\t从\tx\t 7\tmore\nd\t的\t99999999999\t3\n\xEF\xBB\xBF"
+        "e\t饿\t5");
+    EXPECT_THAT(
+        dict.entries(),
+        ElementsAre(UserDictEntry{"啊", "a", 12, 0}, UserDictEntry{"从", "c", 0, 7},
+                    UserDictEntry{"的", "d", 4294967295, 3}, UserDictEntry{"饿", "e", 5, 0}));
 }
 
 TEST_F(UserDict, LearningRaisesRareWordsFastestAndReachesTheFile) {
