@@ -19,12 +19,14 @@ namespace {
 constexpr char kUsage[] = R"(usage: zavu_bench [OPTION]... DICTIONARY < LINES
   --shuangpin A|B|C  type in that Shuangpin scheme instead of Quanpin
   --syllables        a line is blank-separated syllables, to be turned into keys
+  --tones            with --syllables, type each syllable's tone digit as its tone key
   --page             print the whole first page, separated by TABs
 )";
 
 struct Options {
     Config config;
     bool syllables = false;
+    bool tones = false;
     bool wholePage = false;
     Path dictionary;
 };
@@ -47,6 +49,8 @@ std::optional<Options> parseOptions(std::span<char*> arguments) {
             options.config.shuangpin_scheme = *scheme;
         } else if (argument == "--syllables") {
             options.syllables = true;
+        } else if (argument == "--tones") {
+            options.tones = true;
         } else if (argument == "--page") {
             options.wholePage = true;
         } else if (!argument.starts_with('-') && options.dictionary.empty()) {
@@ -115,7 +119,8 @@ int runBenchmark(const Options& options) {
     std::vector<double> keyTimes;
     for (std::string line; std::getline(std::cin, line);) {
         const std::string_view text = trimBlanks(line);
-        auto page = typeLine(*state, speller ? speller->keysOf(text) : text, keyTimes);
+        auto page =
+            typeLine(*state, speller ? speller->keysOf(text, options.tones) : text, keyTimes);
         if (!options.wholePage) page.resize(1);
         std::puts(join(page, "\t").c_str());
     }

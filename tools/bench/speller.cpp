@@ -38,19 +38,24 @@ void Speller::tryKeys(InputState& state, const std::string& keys) {
     }
 }
 
-std::string Speller::keysOf(std::string_view syllables) const {
+std::string Speller::keysOf(std::string_view syllables, bool withTones) const {
     std::string keys;
     for (const std::string_view numbered : splitBySpaces(syllables)) {
         const std::string syllable = stripDigits(numbered);
+        const int tone = withTones && !numbered.empty() ? numbered.back() - '0' : 0;
+        const bool toneTyped = tone >= 1 && tone <= 4;
         if (m_shuangpinKeys.empty()) {
             if (!keys.empty() && syllable.find_first_of("aeo") == 0) keys += '\'';
             keys += syllable;
-            continue;
+        } else {
+            const std::string decomposed = toDecomposedSpelling(syllable);
+            const auto known = m_shuangpinKeys.find(decomposed);
+            // What has no keys of its own, such as a lone vowel, is spelled out and closed; a tone
+            // key closes it as well.
+            keys += known != m_shuangpinKeys.end() ? known->second
+                                                   : decomposed + (toneTyped ? "" : "'");
         }
-        const std::string decomposed = toDecomposedSpelling(syllable);
-        const auto known = m_shuangpinKeys.find(decomposed);
-        // What has no keys of its own, such as a lone vowel, is spelled out and closed.
-        keys += known != m_shuangpinKeys.end() ? known->second : decomposed + '\'';
+        if (toneTyped) keys += keyForTone(tone);
     }
     return keys;
 }

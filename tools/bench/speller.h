@@ -14,8 +14,9 @@ public:
     // Learns the Shuangpin keys by trying them all on `state`, so that it knows no layout itself.
     explicit Speller(InputState& state);
 
-    // Blank-separated syllables in standard spelling; their tone digits are not typed.
-    std::string keysOf(std::string_view syllables) const;
+    // Blank-separated syllables in standard spelling; their tone digits are typed as tone keys
+    // only when `withTones` is set.
+    std::string keysOf(std::string_view syllables, bool withTones = false) const;
 
 private:
     void tryKeys(InputState& state, const std::string& keys);
