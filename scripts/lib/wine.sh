@@ -8,7 +8,7 @@ export LC_ALL=C.UTF-8 WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES='mscoree,mshtml,winemenubuilder.exe,winedbg.exe,services.exe='
 
 install_wine() {
-    install_packages wine wine64 xvfb fonts-wine fonts-wqy-zenhei fonts-symbola
+    install_packages wine wine64 xvfb fonts-wine fonts-wqy-microhei fonts-symbola
 }
 
 kernel_runs_i386() {
