@@ -71,9 +71,10 @@ bool user_dict::parse(std::string_view bytes) {
     m_entries.clear();
     m_entries.reserve(bytes.size() / kTypicalLineBytes);
     for (std::string_view rest = withoutByteOrderMark(bytes); !rest.empty();) {
-        // A line that begins with a byte-order mark, as when files are joined, would start the
-        // file after a save and lose the mark there.
-        std::string_view line = withoutByteOrderMark(takeField(rest, '\n'));
+        // Byte-order marks at the start of a line, as where files were joined, would start the
+        // file after a save and lose one there.
+        std::string_view line = takeField(rest, '\n');
+        while (withoutByteOrderMark(line).size() < line.size()) line = withoutByteOrderMark(line);
         const std::string_view pinyin = takeField(line, '\t');
         if (!isOneOf('\t', line)) continue;
         const std::string_view word = takeField(line, '\t');

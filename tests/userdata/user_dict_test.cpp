@@ -28,7 +28,7 @@ protected:
 
 TEST_F(UserDict, ReadsWhatItCanOfEachLine) {
     load(
-        "a\t啊\t12\r\nb\t吧\n\nc\t从\tx\t 7\tmore\nd\t的\t99999999999\t3\n\xEF\xBB\xBF"
+        "a\t啊\t12\r\nb\t吧\n\nc\t从\tx\t 7\tmore\nd\t的\t99999999999\t3\n\xEF\xBB\xBF\xEF\xBB\xBF"
         "e\t饿\t5");
     EXPECT_THAT(
         dict.entries(),
