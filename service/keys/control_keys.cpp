@@ -28,9 +28,10 @@ void shortenLookupCode(InputState& state) {
     }
 }
 
-void erase(ZAVUTip& tip, const Key& key) {
+// Delete as well as Backspace shortens a lookup's code: the list has to follow what is shown.
+void erase(ZAVUTip& tip) {
     InputState& state = tip.state;
-    if (state.lookup.user1Mode || (state.lookup.auxMode && key.vk == VK_BACK)) {
+    if (state.lookup.active()) {
         shortenLookupCode(state);
     } else {
         deleteLastKey(state);
@@ -128,7 +129,7 @@ KeyResult handleControlKey(ZAVUTip& tip, const Key& key) {
     switch (key.vk) {
         case VK_BACK:
         case VK_DELETE:
-            erase(tip, key);
+            erase(tip);
             break;
         case VK_RETURN:
             enter(tip, key);

@@ -35,6 +35,7 @@ TEST(RecognitionKeys, LookTheCodeUpAndCommitTheChosenRow) {
                                             {"xi'an<Space>", "西安"},
                                             {"vhs<Space>", "十"},
                                             {"vhsh<Backspace>2", "土"},
+                                            {"vhsh<Delete>2", "土"},
                                         });
 }
 
