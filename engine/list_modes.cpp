@@ -1,5 +1,6 @@
 #include "engine/list_modes.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/key_rules.h"
@@ -14,6 +15,8 @@ using AuxResults = std::vector<AuxEntry>;
 constexpr std::size_t kMaxResults = 50;
 constexpr std::size_t kMaxAlternativeKeys = 16;
 constexpr std::size_t kShortestCodeForFlaggedEntries = 3;
+// The header of an auxiliary list is one row of the candidate window.
+constexpr std::size_t kMaxAuxHeaderLength = 63;
 
 void addNewTexts(AuxResults& results, const AuxResults& more) {
     for (const AuxEntry& entry : more) {
@@ -173,7 +176,9 @@ void listAuxResults(InputState& state) {
          findAuxResults(dict, lowerAscii(lookup.auxCode), lookup.user1TriggerKey != 0)) {
         lookup.rows.push_back({std::string(entry.chars), std::string(entry.reading)});
     }
-    publishRows(state, formatText("%s (%zu)", shownCode.c_str(), lookup.rows.size()));
+    std::string header = formatText("%s (%zu)", shownCode.c_str(), lookup.rows.size());
+    header.resize(std::min(header.size(), kMaxAuxHeaderLength));
+    publishRows(state, std::move(header));
 }
 
 void listCustomPhrases(InputState& state) {

@@ -31,6 +31,8 @@ TEST_F(ListModesTest, ARecognitionKeyWantsTheWholeCodeInEitherSpelling) {
     EXPECT_EQ(rowsFor("xuan", ','), "宣");
     EXPECT_EQ(rowsFor("ziwo", ','), "知我");
     EXPECT_EQ(rowsFor("bc", 0), "");
+    rowsFor(std::string(70, 'q'), 0);
+    EXPECT_EQ(shown(), std::string(63, 'q'));
 
     EXPECT_TRUE(recognitionHasResults(dictionary(), "xuan"));
     EXPECT_FALSE(recognitionHasResults(dictionary(), "appl"));
