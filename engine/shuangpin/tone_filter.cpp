@@ -58,7 +58,9 @@ void putBackInjectedSingles(Pipeline& run) {
         if (result.hasEntry()) listed[static_cast<std::size_t>(result.entry)] = true;
     }
     for (const MatchResult& single : run.injectedSingles) {
-        if (!listed[static_cast<std::size_t>(single.entry)]) run.results.push_back(single);
+        if (!single.hasEntry() || listed[static_cast<std::size_t>(single.entry)]) continue;
+        listed[static_cast<std::size_t>(single.entry)] = true;
+        run.results.push_back(single);
     }
 }
 
