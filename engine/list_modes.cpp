@@ -169,9 +169,9 @@ void listAuxResults(InputState& state) {
         return;
     }
 
-    const AuxDict& dict = behindVKey
-                              ? state.dicts.auxDict
-                              : state.dicts.recogDicts[static_cast<std::size_t>(lookup.auxIndex)];
+    const auto slot = static_cast<std::size_t>(lookup.auxIndex);
+    const AuxDict& dict =
+        slot < state.dicts.recogDicts.size() ? state.dicts.recogDicts[slot] : state.dicts.auxDict;
     for (const AuxEntry& entry :
          findAuxResults(dict, lowerAscii(lookup.auxCode), lookup.user1TriggerKey != 0)) {
         lookup.rows.push_back({std::string(entry.chars), std::string(entry.reading)});
