@@ -78,6 +78,27 @@ void qpToneMatchFilter(const MainDict& dict, MatchList& results, std::span<const
     });
 }
 
+// A character has a record for its syllable with the tone and one for it without. A typed tone
+// keeps the characters of the syllable in any tone.
+void posStrokeFilter(const MainDict& dict, MatchList& results, const Syllables& typed) {
+    keepWordsIf(dict, results, [&](const DictEntry& entry) {
+        return entry.numSyllables() != 1 || contains(typed, stripDigits(entry.syllableCode(0)));
+    });
+}
+
+// Without a tone only the record without one stays.
+void dualMergeFilter(const MainDict& dict, MatchList& results, const Syllables& typed) {
+    removeWordsIf(dict, results, [&](const MatchResult&, const DictEntry& entry) {
+        return entry.numSyllables() == 1 && !contains(typed, entry.syllableCode(0));
+    });
+}
+
+void altSegSylFilter(const MainDict& dict, MatchList& results, std::size_t count) {
+    std::erase_if(results, [&](const MatchResult& result) {
+        return !result.hasEntry() || std::cmp_not_equal(syllableCount(dict, result), count);
+    });
+}
+
 // The syllables with z, c and s swapped for zh, ch and sh or back in every way, unchanged first.
 std::vector<Syllables> fuzzyCombinations(const Syllables& syllables, std::size_t maxVaried) {
     std::vector<Syllables> combinations(1);
@@ -195,10 +216,8 @@ private:
         const int mainCount = typedSyllableLimit(m_run);
         for (const Syllables& cut : m_parse.altSegmentations) {
             MatchList found = searchExactly(join(cut));
-            std::erase_if(found, [&](const MatchResult& result) {
-                return std::cmp_not_equal(syllableCount(m_dict, result), cut.size());
-            });
             sylMatchFilter(m_dict, found, cut);
+            altSegSylFilter(m_dict, found, cut.size());
             if (std::cmp_not_equal(cut.size(), mainCount)) {
                 for (const MatchResult& result : found) {
                     m_parse.altSegTexts.emplace_back(m_run.entryOf(result).wordText());
@@ -233,21 +252,17 @@ private:
         m_parse.parsedHasRemainder = false;
     }
 
-    // A character has a record for its syllable with the tone and one for it without.
     void keepCharactersAsTyped() {
         if (m_syllables.size() != 1 || m_parsed.suffixLetter != 0) return;
-        const bool toned = m_parse.parsedHasTone;
-        if (!toned && !isWhole()) return;
-
-        const std::string twin = fuzzyInitialVariant(m_syllables.front());
-        const auto isTyped = [&](std::string_view code) {
-            return code == m_syllables.front() || (!twin.empty() && code == twin);
-        };
-        keepWordsIf(m_dict, m_results, [&](const DictEntry& entry) {
-            const std::string_view code = entry.syllableCode(0);
-            return entry.numSyllables() != 1 ||
-                   (toned ? isTyped(stripDigits(code)) : isTyped(code));
-        });
+        Syllables typed{m_syllables.front()};
+        if (std::string twin = fuzzyInitialVariant(typed.front()); !twin.empty()) {
+            typed.push_back(std::move(twin));
+        }
+        if (m_parse.parsedHasTone) {
+            posStrokeFilter(m_dict, m_results, typed);
+        } else if (isWhole()) {
+            dualMergeFilter(m_dict, m_results, typed);
+        }
     }
 
     // The suffix letter as a syllable or the end of one: tiane is also 天鹅, and renge 人格.
