@@ -4,8 +4,11 @@
 #include "tests/scenarios/resource_use.h"
 #include "tests/scenarios/tool_windows.h"
 #include "tools/text_host/candidate_finder.h"
+#include "ui/board/board_layout.h"
+#include "ui/keyboard/keyboard_geometry.h"
 #include "ui/toolkit/process.h"
 #include "ui/toolkit/screen.h"
+#include "ui/toolkit/theme.h"
 
 namespace zavu::host {
 namespace {
@@ -196,6 +199,74 @@ TEST(ToolWindows, TypingWorksWhenNoWindowCanBeCreated) {
     EXPECT_EQ(visibleWindows(), std::vector{scenario.host().editor().frame()});
     service->Deactivate();
     UnhookWindowsHookEx(hook);
+}
+
+COLORREF colourAt(HWND window, POINT point) {
+    UpdateWindow(window);
+    const HDC dc = GetDC(window);
+    const COLORREF colour = GetPixel(dc, point.x, point.y);
+    ReleaseDC(window, dc);
+    return colour;
+}
+
+// Looks at the plain strip at the top of the window, between its border and its first control.
+void expectBackground(HWND window, Theme theme) {
+    ASSERT_TRUE(window);
+    const int middle = clientRect(window).right / 2;
+    EXPECT_EQ(colourAt(window, {middle, 3 * getWindowDpi(window)(1)}),
+              getThemePalette(theme).background);
+}
+
+void screenshotInside(const wchar_t* className, Scenario& scenario, std::string name) {
+    onceShown(className, [&scenario, name] {
+        scenario.screenshot(name);
+        queueKeys("<Esc>");
+    });
+}
+
+// Besides checking the colours, this leaves a picture of every window for ZAVU_SCREENSHOTS.
+TEST(ToolWindows, EachWearsTheConfiguredTheme) {
+    // A host that scales itself sees the system's dpi, so that a picture can be taken at 144.
+    SetProcessDPIAware();
+    for (const auto& [theme, name] : {std::pair(Theme::Light, "light"), {Theme::Dark, "dark"}}) {
+        Scenario scenario({.config = {.theme = theme}});
+        const auto picture = [&](std::string_view what) {
+            scenario.screenshot(formatText("%s-%s", std::string(what).c_str(), name));
+        };
+        const HWND bar = findWindow(kStatusBarClass);
+        expectBackground(bar, theme);
+        picture("status_bar");
+        screenshotInside(kMenuClass, scenario, formatText("main_menu-%s", name));
+        click(bar, {10, 10}, Button::Right);
+
+        chooseFromMainMenu(MenuCommand::SoftKeyboard);
+        const HWND keyboard = findWindow(kSoftKeyboardClass);
+        expectBackground(keyboard, theme);
+        const Dpi scale = getWindowDpi(keyboard);
+        const KeyboardGeometry keys = layoutSoftKeyboard(clientRect(keyboard).right, scale);
+        picture("soft_keyboard");
+        screenshotInside(kMenuClass, scenario, formatText("layout_menu-%s", name));
+        click(keyboard, centreOf(keys[KeyboardButton::LayoutMenu]));
+        for (int step = 0; step < 3; ++step) click(keyboard, centreOf(keys[KeyboardButton::Next]));
+        click(keyboard, centreOf(keys[KeyboardButton::Shift]));
+        picture("soft_keyboard_shifted");
+        click(keyboard, centreOf(keys[KeyboardButton::Close]));
+
+        clickStatusButton(StatusButton::TextBoard);
+        const HWND board = findWindow(kTextBoardClass);
+        expectBackground(board, theme);
+        for (const BoardTab tab : {BoardTab::Symbols, BoardTab::Emoji, BoardTab::Snippets}) {
+            const BoardLayout layout =
+                computeBoardLayout(sizeOf(clientRect(board)), getWindowDpi(board), tab, 0);
+            click(board, centreOf(layout.tabs[static_cast<int>(tab)]));
+            picture(formatText("text_board-%d", static_cast<int>(tab)));
+            if (tab != BoardTab::Snippets) continue;
+            screenshotInside(kMenuClass, scenario, formatText("board_menu-%s", name));
+            click(board, centreOf(layout.cell(0, 0)), Button::Right);
+            screenshotInside(L"ZAVUDictEditWnd", scenario, formatText("entry_dialog-%s", name));
+            click(board, centreOf(layout.addButton));
+        }
+    }
 }
 
 TEST(ToolWindows, OpeningAndClosingThemLeaksNothing) {
