@@ -98,6 +98,16 @@ TEST(DuringAnOutput, AHostThatEchoesNoKeyStillGetsEverything) {
     expectDocument(scenario, kAboveCharacters + kNiHao + kZhongGuo, kBothWords);
 }
 
+TEST(DuringAnOutput, AWriterWithoutItsWindowWritesFromTheKeyHandler) {
+    Scenario scenario;
+    const HOOKPROC refuse = [](int code, WPARAM, LPARAM)
+                                CALLBACK -> LRESULT { return code == HCBT_CREATEWND; };
+    const HHOOK hook = SetWindowsHookExW(WH_CBT, refuse, nullptr, GetCurrentThreadId());
+    expectDocument(scenario, kAboveCharacters + kNiHao + kZhongGuo, kBothWords);
+    EXPECT_FALSE(FindWindowExW(HWND_MESSAGE, nullptr, L"ZAVURubyAsyncWnd", nullptr));
+    UnhookWindowsHookEx(hook);
+}
+
 TEST(DuringAnOutput, AReleasedServiceLivesUntilItHasFinished) {
     Scenario scenario;
     duringTheOutput(scenario, [&] { scenario.host().releaseService(); });
