@@ -1,7 +1,5 @@
 #include "annotation/ruby_session.h"
 
-#include <mmsystem.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
@@ -12,6 +10,7 @@
 #include "annotation/message_pump.h"
 #include "base/system.h"
 #include "base/text.h"
+#include "ui/toolkit/process.h"
 
 namespace zavu {
 namespace {
@@ -34,6 +33,19 @@ constexpr int kMostSpacesPressed = 100;
 constexpr DWORD kAfterSpacesMs = 10;
 
 constexpr ULONGLONG kMarkerCheckMs = 1000;
+
+// Windows does not always take this library from its own folder: imported, it would be looked for
+// beside the host first.
+struct TimerResolution {
+    using Change = UINT WINAPI(UINT);
+    Change* raise = systemFunction<Change>(L"winmm.dll", "timeBeginPeriod");
+    Change* lower = systemFunction<Change>(L"winmm.dll", "timeEndPeriod");
+};
+
+const TimerResolution& timerResolution() {
+    static const TimerResolution functions;
+    return functions;
+}
 
 }  // namespace
 
@@ -70,12 +82,12 @@ RubySession::RubySession(AnnotationState& state, const AnnotationHost& host)
     : m_state(state), m_host(host) {
     m_state.rubyEntersToPass = 0;
     m_state.rubyBusy = true;
-    timeBeginPeriod(kTimerResolutionMs);
+    if (const auto raise = timerResolution().raise) raise(kTimerResolutionMs);
 }
 
 RubySession::~RubySession() {
     m_state.rubyBusy = false;
-    timeEndPeriod(kTimerResolutionMs);
+    if (const auto lower = timerResolution().lower) lower(kTimerResolutionMs);
 }
 
 bool RubySession::extendsLinePair() const {
