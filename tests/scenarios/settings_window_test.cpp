@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "base/system.h"
 #include "tests/scenarios/resource_use.h"
 #include "tests/scenarios/tool_windows.h"
 #include "tests/settings/settings_targets.h"
 #include "ui/settings/page_items.h"
 #include "ui/toolkit/process.h"
+#include "ui/toolkit/screen.h"
 
 namespace zavu::host {
 namespace {
@@ -98,7 +100,7 @@ public:
     }
 
 private:
-    FrameLayout frame() const { return {clientRect(m_window)}; }
+    FrameLayout frame() const { return {clientRect(m_window), getWindowDpi(m_window)}; }
     SettingsItems items() {
         m_config = m_scenario.savedConfig();
         return pageItems(m_page, m_config, {});
@@ -173,11 +175,6 @@ TEST(SettingsWindow, ThemeReachesItselfAndTheStatusBar) {
     const COLORREF dark = getThemePalette(Theme::Dark).background;
     EXPECT_EQ(backgroundOf(user.window()), dark);
     EXPECT_EQ(backgroundOf(findWindow(kStatusBarClass)), dark);
-
-    for (int page = 0; page < kSettingsPageCount; ++page) {
-        user.turnTo(SettingsPage{page});
-        scenario.screenshot(formatText("settings-%d", page));
-    }
     user.close();
 }
 
@@ -307,6 +304,37 @@ TEST(SettingsWindow, OpensFromTheSystemsEntryAndLeaksNothing) {
     const ResourceUse before = measureResourceUse();
     for (int round = 0; round < 20; ++round) openAndClose();
     expectGrowthWithin({.gdiObjects = 8, .heapBytes = 256 * 1024}, before);
+}
+
+// Only for a developer to look at. For another dpi, give the Wine prefix another LogPixels first.
+TEST(SettingsWindow, EveryPageInBothThemesAtTheUsualAndTheSmallestSize) {
+    if (environmentPath("ZAVU_SCREENSHOTS").empty()) GTEST_SKIP();
+    // Else Windows would draw the window at 96 dpi and stretch it.
+    SetProcessDPIAware();
+    const struct {
+        Theme theme;
+        ShuangpinScheme scheme;
+        const char* name;
+    } looks[] = {{Theme::Light, ShuangpinScheme::B, "light"},
+                 {Theme::Dark, ShuangpinScheme::C, "dark"}};
+    for (const auto& look : looks) {
+        Scenario scenario({.config = {.shuangpin_scheme = look.scheme, .theme = look.theme}});
+        SettingsUser user(scenario, SettingsPage::General);
+        const Dpi dpi = getWindowDpi(user.window());
+        for (const bool smallest : {false, true}) {
+            if (smallest) {
+                SetWindowPos(user.window(), nullptr, 0, 0, dpi(720), dpi(520),
+                             SWP_NOMOVE | SWP_NOZORDER);
+                settle();
+            }
+            for (int page = 0; page < kSettingsPageCount; ++page) {
+                user.turnTo(SettingsPage{page});
+                scenario.screenshot(formatText("%s-%s-%d-%02d", look.name,
+                                               smallest ? "small" : "usual", dpi.value, page));
+            }
+        }
+        user.close();
+    }
 }
 
 }  // namespace
