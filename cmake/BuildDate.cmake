@@ -8,9 +8,12 @@ function(zavu_version_text result)
     if(NOT date)
         execute_process(COMMAND git log -1 --format=%cs WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
             OUTPUT_VARIABLE date OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-        if(EXISTS ${PROJECT_SOURCE_DIR}/.git/logs/HEAD)
-            set_property(DIRECTORY APPEND PROPERTY
-                CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/.git/logs/HEAD)
+        # Asked of git, for in a linked worktree .git is a file that names the repository.
+        execute_process(COMMAND git rev-parse --path-format=absolute --git-path logs/HEAD
+            WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+            OUTPUT_VARIABLE head_log OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+        if(head_log AND EXISTS "${head_log}")
+            set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${head_log}")
         endif()
     endif()
     if(NOT date)
