@@ -97,6 +97,8 @@ struct StringHash {
 template <std::size_t Capacity>
 class FixedString {
 public:
+    static constexpr std::size_t kCapacity = Capacity;
+
     constexpr FixedString() = default;
     constexpr FixedString(std::string_view text) {
         std::copy_n(text.begin(), std::min(text.size(), Capacity), m_bytes.begin());

@@ -114,6 +114,10 @@ TEST_F(SettingsEditorTest, EditingAKeyLeadsToTheCustomLayout) {
     EXPECT_EQ(saved().semi_finals.view(), "ang i v ve");
     EXPECT_EQ(keyLegend(config, ';').finals, "ang i ü ve");
 
+    user.types = {"uang iang uan ian ong iong"};
+    clickKey(';');
+    EXPECT_EQ(saved().semi_finals.view(), "uang iang uan ian ong") << "no final is cut short";
+
     user.types = {""};
     clickKey(';');
     EXPECT_EQ(keyLegend(config, ';').finals, "ing");

@@ -48,6 +48,14 @@ std::string_view whyReserved(const Config& config, char key) {
     return {};
 }
 
+// A final cut short would be another one, so the finals that do not fit are left out whole.
+std::string_view finalsThatFit(std::string_view finals) {
+    constexpr std::size_t kRoom = FinalsText::kCapacity;
+    if (finals.size() <= kRoom) return finals;
+    const std::size_t lastSpace = finals.rfind(' ', kRoom);
+    return finals.substr(0, lastSpace == std::string_view::npos ? kRoom : lastSpace);
+}
+
 }  // namespace
 
 KeyLegend keyLegend(const Config& config, char key) {
@@ -75,7 +83,7 @@ bool editKeyFinals(Config& config, char key, Prompts& prompts) {
     const std::string finals = normalizeFinalsText(field->value);
     // A key that was left as it is keeps following the scheme.
     if (custom.empty() && finals == builtIn) return false;
-    custom = FinalsText(finals);
+    custom = FinalsText(finalsThatFit(finals));
     return true;
 }
 
