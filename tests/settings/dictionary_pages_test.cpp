@@ -77,17 +77,31 @@ TEST_F(DictionaryPagesTest, ChangesMadeToTheFileMeanwhileAreKept) {
 }
 
 TEST_F(DictionaryPagesTest, FailedSaveIsReportedAndTheListStaysTrue) {
-    openPhrases();
-    const HANDLE lock = CreateFileW(user1Path().c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                    OPEN_EXISTING, 0, nullptr);
-    user.types = {"cc", "丙"};
-    user.file = folder.write("import.txt", "dd\t0\n丁\n");
-    for (const char* command : {"添加", "编辑", "删除", "导入文件"}) {
-        runCommand(command);
-        EXPECT_THAT(user.told, ElementsAre(kSaveFailed)) << command;
-        EXPECT_THAT(rows(), ElementsAre("aa    甲", "bb    乙")) << command;
+    const struct {
+        SettingsPage page;
+        const char* file;
+        std::string_view entries;
+        Texts types;
+        std::string_view imported;
+    } cases[] = {
+        {SettingsPage::CustomPhrases, "user1.dic", kTwoPhrases, {"cc", "丙"}, "dd\t0\n丁\n"},
+        {SettingsPage::AuxDicts, "tong.txt", "aa\t甲\nbb\t乙\n", {"cc", "", "丙"}, "dd\t丁\n"},
+    };
+    for (const auto& dict : cases) {
+        SCOPED_TRACE(dict.file);
+        write(dict.file, dict.entries);
+        dict.page == SettingsPage::AuxDicts ? openAuxDict() : editor.switchPage(dict.page);
+        const HANDLE lock = CreateFileW(userDataPath(dict.file).c_str(), GENERIC_READ,
+                                        FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+        user.types = dict.types;
+        user.file = folder.write("import.txt", dict.imported);
+        for (const char* command : {"添加", "编辑", "删除", "导入文件"}) {
+            runCommand(command);
+            EXPECT_THAT(user.told, ElementsAre(kSaveFailed)) << command;
+            EXPECT_THAT(rows(), ElementsAre("aa    甲", "bb    乙")) << command;
+        }
+        CloseHandle(lock);
     }
-    CloseHandle(lock);
 }
 
 TEST_F(DictionaryPagesTest, DictionaryReadInPartIsNotSavedBack) {
