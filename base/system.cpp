@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "base/text.h"
+
 namespace zavu {
 
 std::uint32_t currentDay() {
@@ -13,10 +15,12 @@ std::string environmentValue(const char* name) {
     return pathText(environmentPath(name));
 }
 
+// The value is read into room for seven UTF-16 units; a longer one does not fit and counts as
+// unset.
 char environmentSwitch(const char* name) {
-    constexpr std::size_t kMaxLength = 7;
+    constexpr std::size_t kMaxUnits = 7;
     const std::string value = environmentValue(name);
-    return value.empty() || value.size() > kMaxLength ? '\0' : value.front();
+    return value.empty() || toWide(value).size() > kMaxUnits ? '\0' : value.front();
 }
 
 }  // namespace zavu
