@@ -123,7 +123,8 @@ constexpr ConfigCodec kSemiFinals = {
     },
 };
 
-// "c=ua,ie;z=ai"
+// "c=ua,ie;z=ai". A letter that has finals by default is written even when the user has emptied
+// them, as "c=", or the next read would give it back its default.
 constexpr ConfigCodec kLetterFinals = {
     [](Config& config, std::string_view value) {
         for (const std::string_view item : split(value, ';')) {
@@ -134,8 +135,10 @@ constexpr ConfigCodec kLetterFinals = {
     [](const Config& config) {
         std::vector<std::string> items;
         for (char letter = 'a'; letter <= 'z'; ++letter) {
-            const FinalsText& finals = config.finals[letter - 'a'];
-            if (!finals.empty()) items.push_back(std::string{letter, '='} + writeFinals(finals));
+            const auto key = static_cast<std::size_t>(letter - 'a');
+            const FinalsText& finals = config.finals[key];
+            if (finals.empty() && kDefaults.finals[key].empty()) continue;
+            items.push_back(std::string{letter, '='} + writeFinals(finals));
         }
         return items.empty() ? "" : jsonText(join(items, ";"));
     },

@@ -103,6 +103,22 @@ TEST(ConfigFile, ValuesAreReadTolerantlyAndCorrected) {
     }
 }
 
+TEST(ConfigFile, EditedSettingsSurviveASaveAndALoad) {
+    Config config;
+    config.finals['c' - 'a'] = "";
+    config.finals['q' - 'a'] = "ou iu";
+    config.semi_finals = "ing uai";
+    config.zh_key = 0;
+    config.shuangpin_scheme = ShuangpinScheme::Legacy1;
+    config.prev = "上页";
+    config.theme = Theme::Dark;
+    config.font_size = -26;
+    EXPECT_EQ(read(written(config)), config);
+
+    config.finals = {};
+    EXPECT_EQ(read(written(config)), config);
+}
+
 TEST(ConfigFile, ValuesThatCannotBeWrittenBecomeTheDefaults) {
     Config config;
     config.zh_key = 'x';
