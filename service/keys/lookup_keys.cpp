@@ -160,10 +160,19 @@ KeyResult lookupPageKey(ZAVUTip& tip, const Key& key) {
     return KeyResult::Eat;
 }
 
+// The Quanpin parser knows only its own separators, and would read nothing after a comma or a
+// period: the key becomes one of them.
+void keepKeyAsSeparator(InputState& state, char character) {
+    std::string& keys = state.input.m_pinyinBuf;
+    if (state.modes.isShuangpin() || !keys.ends_with(character)) return;
+    if (!isOneOf(character, kSyllableSeparators)) keys.back() = kSyllableSeparators.front();
+}
+
 // A letter after a recognition key goes on with the pinyin, in which that key stays as a separator.
 KeyResult cancelPendingLookup(ZAVUTip& tip, const Key& key) {
     InputState& state = tip.state;
     if (key.isLetter() && state.lookup.recogPending) {
+        keepKeyAsSeparator(state, state.lookup.user1TriggerKey);
         state.lookup = {.parkedDirectInput = state.lookup.parkedDirectInput};
         closeSyllable(state);
         dropLookupList(state);

@@ -31,6 +31,7 @@ TEST(RecognitionKeys, LookTheCodeUpAndCommitTheChosenRow) {
                                             {"hao,<Shift>", "行2"},
                                             {"hao,<Shift+1>", "行1 （注1）"},
                                             {"hao<Space>,", "好，"},
+                                            {"hao,ma<Space>", "好马"},
                                             {"hao,<Esc>1", "1"},
                                             {"xi'an<Space>", "西安"},
                                             {"vhs<Space>", "十"},
