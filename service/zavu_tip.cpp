@@ -62,9 +62,10 @@ ZAVUTip::ZAVUTip()
     listTip(*this);
 }
 
+// Runs inside Release, where an exception would end the application.
 ZAVUTip::~ZAVUTip() {
     unlistTip(*this);
-    debugTrace("[ZAVU] TIP destroyed\n");
+    guarded([] { debugTrace("[ZAVU] TIP destroyed\n"); });
 }
 
 void ZAVUTip::connectWindows() {
