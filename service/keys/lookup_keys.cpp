@@ -65,6 +65,14 @@ void dropLookupList(InputState& state) {
     state.panel.setBottomMode(BottomPanelMode::BottomNone);
 }
 
+// The Quanpin parser knows only its own separators, and would read nothing after a comma or a
+// period: the key becomes one of them.
+void keepKeyAsSeparator(InputState& state, char character) {
+    std::string& keys = state.input.m_pinyinBuf;
+    if (state.modes.isShuangpin() || !keys.ends_with(character)) return;
+    if (!isOneOf(character, kSyllableSeparators)) keys.back() = kSyllableSeparators.front();
+}
+
 KeyResult openLookup(ZAVUTip& tip, char character) {
     InputState& state = tip.state;
     state.lookup.user1TriggerKey = character;
@@ -158,14 +166,6 @@ KeyResult lookupPageKey(ZAVUTip& tip, const Key& key) {
     window.setScroll(window.scrollOffset() + (back ? -1 : 1) * AuxDictWnd::kVisibleRows);
     showCandidates(tip);
     return KeyResult::Eat;
-}
-
-// The Quanpin parser knows only its own separators, and would read nothing after a comma or a
-// period: the key becomes one of them.
-void keepKeyAsSeparator(InputState& state, char character) {
-    std::string& keys = state.input.m_pinyinBuf;
-    if (state.modes.isShuangpin() || !keys.ends_with(character)) return;
-    if (!isOneOf(character, kSyllableSeparators)) keys.back() = kSyllableSeparators.front();
 }
 
 // A letter after a recognition key goes on with the pinyin, in which that key stays as a separator.
