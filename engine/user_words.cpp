@@ -61,12 +61,6 @@ std::vector<std::string> userWordKeys(const TypedInput& input) {
     return joinReadings(positions, kMaxKeys);
 }
 
-// Whether `test` holds for the text, or for it with the h after one z, c or s added or left out.
-template <typename Test>
-bool holdsUpToOneH(const std::string& text, Test test) {
-    return test(text) || std::ranges::any_of(oneHVariants(text), test);
-}
-
 // Finds the user-created words for the input. A word gets one chance, under the first key it has.
 class UserWordFinder {
 public:

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "engine/typed_input.h"
@@ -36,6 +38,12 @@ void forEachWord(const MainDict& dict, const MatchResult& result, Visit visit) {
         step(result.entry, 0);
         if (result.composed) step(result.rightEntry, 0);
     }
+}
+
+// Whether `test` holds for the text, or for it with the h after one z, c or s added or left out.
+template <typename Test>
+bool holdsUpToOneH(const std::string& text, Test test) {
+    return test(text) || std::ranges::any_of(oneHVariants(text), test);
 }
 
 // The code without its tone is one of the readings; a marker letter counts as part of it.

@@ -34,6 +34,24 @@ bool endsInTone(const TypedInput& input) {
     return toneFromKey(input.m_pinyinBuf.back()) != 0 && anyTone(input.tones);
 }
 
+// As prefixesInIndex, against the words of the user's, which may differ from a prefix in one h. A
+// prefix dropped here grows into none that they begin with: each h-variant of a longer prefix
+// begins with the shorter one or with an h-variant of it.
+std::vector<std::string> prefixesOfUserWords(const user_dict& userCreated,
+                                             std::span<const Readings> positions) {
+    const auto beginsWord = [&](const std::string& prefix) {
+        return !userCreated.lookupPrefix(prefix, 1).empty();
+    };
+    std::vector<std::string> prefixes{""};
+    for (const Readings& readings : positions) {
+        prefixes = extendKeys(prefixes, readings, SIZE_MAX);
+        std::erase_if(prefixes, [&](const std::string& prefix) {
+            return !holdsUpToOneH(prefix, beginsWord);
+        });
+    }
+    return prefixes;
+}
+
 // The words that go on beyond the completed syllables and the pending keys.
 class LongWordSearch {
 public:
@@ -90,7 +108,7 @@ private:
     void addUserWords(const user_dict& userCreated, PanelRows& rows) const {
         if (userCreated.empty() || rows.full()) return;
         user_dict::Matches found;
-        for (std::string& prefix : joinReadings(m_completed, kMaxUserPrefixes)) {
+        for (std::string& prefix : prefixesOfUserWords(userCreated, m_completed)) {
             prefix += m_pendingLetters;
             std::vector<std::string> spellings = oneHVariants(prefix);
             spellings.push_back(prefix);

@@ -62,6 +62,22 @@ TEST_F(BottomLists, TheUsersOwnWordsComeFirstInQuanpinAndLastInShuangpin) {
     expectRows({{"zhjgo", "中国人民 中国人 中国茶"}, {"zgc", "中国茶"}});
 }
 
+TEST_F(BottomLists, EveryReadingOfEverySyllableIsTried) {
+    // Eight syllables that each read si or shi spell 256 beginnings.
+    state.dicts.userCreated.learn("si4si4shi2shi4si4shi2shi2si4shi4", "四四十是四十十四是", 40);
+    useShuangpin(ShuangpinScheme::A);
+    expectRows({{"sisisisisisisisi", "四四十是四十十四是"}});
+
+    // Syllables with a fuzzy twin each spell 2^24 beginnings, of which no word has one.
+    std::string keys;
+    for (int i = 0; i < 24; ++i) keys += "zi";
+    state.dicts.userCreated.learn("zi4zi4zi4zi4zi4zi4zi4zi4", "字字字字字字字字", 40);
+    for (const bool shuangpin : {false, true}) {
+        g_config.mode = shuangpin ? InputMode::Shuangpin : InputMode::Quanpin;
+        EXPECT_EQ(rowsFor(keys), "") << shuangpin;
+    }
+}
+
 TEST_F(BottomLists, AHiddenPanelHoldsNoRows) {
     g_config.long_words = g_config.shuangpin_long_words = 0;
     EXPECT_EQ(rowsFor("zhongguo"), "");
