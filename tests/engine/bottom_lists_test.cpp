@@ -50,6 +50,8 @@ TEST_F(BottomLists, ShuangpinListsAbbreviationsOrElseLongerWords) {
     useShuangpin(ShuangpinScheme::A);
     expectRows(
         {{"zg", "中国 总共"}, {"zgrm", "中国人民"}, {"zhjgo", "中国人民 中国人"}, {"zjx", "总共"}});
+    useShuangpin(ShuangpinScheme::B);
+    expectRows({{"zg", "中国 总共"}, {"ajgo", "中国人民 中国人"}});
     useShuangpin(ShuangpinScheme::C);
     g_config.tone_enabled = false;
     expectRows({{"xf", "想法"}, {"ff", "方法"}, {"vjgo", "中国人民 中国人"}});
