@@ -62,7 +62,14 @@ public:
         }
         m_pendingReadings = decodedReadings(input.curSyllable);
         m_pendingLetters = withoutToneKeys(input.curSyllable);
-        if (!isSchemeCWithoutTones()) return;
+        if (!isSchemeCWithoutTones()) {
+            // As in the candidates, the scheme's key for zh, ch or sh begins the next syllable.
+            if (const std::string_view initial = pendingRetroflex(input); !initial.empty()) {
+                m_pendingLetters = initial;
+                m_pendingReadings = {m_pendingLetters};
+            }
+            return;
+        }
         m_pendingLetters.clear();
         for (const char key : input.curSyllable) m_pendingLetters += initialStringOfKey(key, true);
         if (input.curSyllable.size() == 1) m_pendingReadings = {m_pendingLetters};

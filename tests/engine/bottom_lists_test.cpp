@@ -57,6 +57,18 @@ TEST_F(BottomLists, ShuangpinListsAbbreviationsOrElseLongerWords) {
     expectRows({{"xf", "想法"}, {"ff", "方法"}, {"vjgo", "中国人民 中国人"}});
 }
 
+TEST_F(BottomLists, APendingZhChOrShKeyBeginsTheNextSyllable) {
+    loadWords(R"(
+        中国政府 zhong1-guo2-zheng4-fu3 100
+        中国爱好 zhong1-guo2-ai4-hao3   90
+        中国城市 zhong1-guo2-cheng2-shi4 80
+    )");
+    useShuangpin(ShuangpinScheme::B);
+    expectRows({{"ajgoa", "中国政府"}, {"ajgoe", "中国城市"}});
+    useShuangpin(ShuangpinScheme::C);
+    expectRows({{"vjgoi", "中国城市"}});
+}
+
 TEST_F(BottomLists, TheUsersOwnWordsComeFirstInQuanpinAndLastInShuangpin) {
     state.dicts.userCreated.learn("zhong1guo2cha2", "中国茶", 40);
     expectRows({{"zhongguo", "中国茶 中国人民 中国人"}, {"zhongguoy", ""}});
