@@ -44,12 +44,20 @@ bool hasAnotherJob(const InputState& state, char key, bool shift) {
     }
 }
 
-}  // namespace
-
-std::string_view Punctuator::markFor(const InputState& state, char key, bool shift) {
+std::string_view plainMarkFor(const InputState& state, char key, bool shift) {
     const Marks* marks = std::ranges::find(kMarks, key, &Marks::key);
     if (marks == std::end(kMarks) || hasAnotherJob(state, key, shift)) return {};
-    const std::string_view mark = shift ? marks->shifted : marks->plain;
+    return shift ? marks->shifted : marks->plain;
+}
+
+}  // namespace
+
+bool Punctuator::isMark(const InputState& state, char key, bool shift) {
+    return !plainMarkFor(state, key, shift).empty();
+}
+
+std::string_view Punctuator::markFor(const InputState& state, char key, bool shift) {
+    const std::string_view mark = plainMarkFor(state, key, shift);
     if (mark.empty()) return mark;
 
     const std::string& keys = state.input.m_pinyinBuf;

@@ -86,9 +86,21 @@ KeyResult syllableSeparator(ZAVUTip& tip, const Key& key) {
     return KeyResult::Eat;
 }
 
+// The application types the mark itself, so the letters typed before it go first.
+KeyResult westernPunctuationKey(ZAVUTip& tip, const Key& key) {
+    const InputState& state = tip.state;
+    if (!state.input.composing || !Punctuator::isMark(state, key.character(), key.shift)) {
+        return KeyResult::Next;
+    }
+    const bool keepsLetters = state.modes.zhuyin == AnnotationMode::Off;
+    commitInstead(tip, keepsLetters ? state.input.m_pinyinBuf : std::string());
+    return KeyResult::Pass;
+}
+
 KeyResult punctuationKey(ZAVUTip& tip, const Key& key) {
     const InputState& state = tip.state;
-    if (!state.modes.chinesePunct || state.modes.englishMode || key.ctrl) return KeyResult::Next;
+    if (state.modes.englishMode || key.ctrl) return KeyResult::Next;
+    if (!state.modes.chinesePunct) return westernPunctuationKey(tip, key);
     const std::string mark(tip.punctuator.markFor(state, key.character(), key.shift));
     if (mark.empty()) return KeyResult::Next;
 

@@ -98,7 +98,8 @@ TEST(Punctuation, IsChineseAndInTheOrderTyped) {
                             {"hao,", "hao，"},
                             {"hao<Shift+,>1", "hao《1"},
                         });
-    expectDocuments({.config = {.punctuation_chinese = false}}, {{"wo<Space>,.!?", "我,.!?"}});
+    expectDocuments({.config = {.punctuation_chinese = false}},
+                    {{"wo<Space>,.!?", "我,.!?"}, {"hao,ma,", "hao,ma,"}});
 }
 
 }  // namespace
