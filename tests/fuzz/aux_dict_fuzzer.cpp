@@ -13,6 +13,8 @@ void zavu::fuzzOne(std::string_view bytes) {
     imported.importFromFile(file);
     for (const char* name : {"copy.dic", "copy.txt"}) {
         const Path copy = scratchFolder() / name;
+        // A dictionary never saves over a file that it has not read.
+        std::filesystem::remove(copy);
         if (imported.save(copy)) AuxDict().load(copy);
     }
 }
