@@ -1,5 +1,6 @@
 #include "userdata/file_backed.h"
 
+#include <exception>
 #include <utility>
 
 #include "base/system.h"
@@ -53,6 +54,14 @@ void FileBacked::saveKeptChanges() {
     if (m_keptChanges.empty()) return;
     refresh();
     saveFile(m_path);
+}
+
+void FileBacked::saveKeptChangesAtExit() noexcept {
+    try {
+        saveKeptChanges();
+    } catch (const std::exception&) {
+        // Out of memory; ending the host would be worse than losing the latest change.
+    }
 }
 
 bool FileBacked::saveFile(const Path& path) {

@@ -46,6 +46,8 @@ protected:
     // saved is kept for the next attempt.
     bool changeFile(Change change);
     void saveKeptChanges();
+    // For the destructors: what could not be saved yet gets a last attempt.
+    void saveKeptChangesAtExit() noexcept;
 
     // For content edited in memory: the next load reads the file, changed or not.
     void markEdited() { m_edited = true; }

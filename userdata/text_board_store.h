@@ -27,6 +27,7 @@ struct BoardEntry {
 class TextBoardStore final : public FileBacked {
 public:
     TextBoardStore() = default;
+    ~TextBoardStore() { saveKeptChangesAtExit(); }
 
     // A file that is missing or has no entries gets the tab's defaults.
     void open(BoardTab tab, const Path& path);

@@ -28,6 +28,7 @@ struct User1ImportResult {
 class User1Dict final : public FileBacked {
 public:
     User1Dict() = default;
+    ~User1Dict() { saveKeptChangesAtExit(); }
 
     // Always true: a file that is missing or unreadable leaves the dictionary empty.
     bool load(const Path& path);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <exception>
 #include <limits>
 #include <numeric>
 #include <ranges>
@@ -55,11 +54,7 @@ void appendNumber(std::string& text, std::uint32_t number) {
 }  // namespace
 
 user_dict::~user_dict() {
-    try {
-        saveKeptChanges();
-    } catch (const std::exception&) {
-        // Out of memory; ending the host would be worse than losing the latest words.
-    }
+    saveKeptChangesAtExit();
 }
 
 bool user_dict::load(const Path& path) {

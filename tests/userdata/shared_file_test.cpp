@@ -87,6 +87,26 @@ TEST_F(SharedFile, WordsLearnedWhileTheFileIsHeldJoinItLater) {
     EXPECT_THAT(learnedWords(), ElementsAre("old", "meanwhile", "after", "last"));
 }
 
+TEST_F(SharedFile, PhrasesAndBoardsSaveWhatWaitedForTheFileAtTheLatestWhenTheyGo) {
+    write("a\t1\nA\n");
+    {
+        User1Dict phrases;
+        phrases.load(path);
+        const HeldFile held(path);
+        phrases.recordUse("a");
+    }
+    EXPECT_EQ(content(), "a\t2\nA\n");
+
+    write("x\t0\n");
+    {
+        TextBoardStore board;
+        board.open(BoardTab::Snippets, path);
+        const HeldFile held(path);
+        board.addBoardEntry("y");
+    }
+    EXPECT_EQ(content(), "x\t0\ny\t0\n");
+}
+
 class ParseCounter final : public FileBacked {
 public:
     using FileBacked::loadFile;
