@@ -37,7 +37,8 @@ void FileBacked::refresh() {
         return;
     }
     m_state = parse(content.bytes) ? State::Whole : State::Damaged;
-    for (const Change& change : m_keptChanges) change();
+    // A change that finds nothing to do in this version is no longer a reason to save.
+    std::erase_if(m_keptChanges, [](const Change& change) { return !change(); });
 }
 
 bool FileBacked::changeFile(Change change) {
@@ -53,7 +54,7 @@ bool FileBacked::changeFile(Change change) {
 void FileBacked::saveKeptChanges() {
     if (m_keptChanges.empty()) return;
     refresh();
-    saveFile(m_path);
+    if (!m_keptChanges.empty()) saveFile(m_path);
 }
 
 void FileBacked::saveKeptChangesAtExit() noexcept {

@@ -105,6 +105,15 @@ TEST_F(SharedFile, PhrasesAndBoardsSaveWhatWaitedForTheFileAtTheLatestWhenTheyGo
         board.addBoardEntry("y");
     }
     EXPECT_EQ(content(), "x\t0\ny\t0\n");
+
+    // The defaults were only wanted while the entries could not be read.
+    write("// mine\nx\t0\n");
+    {
+        TextBoardStore board;
+        const HeldFile held(path);
+        board.open(BoardTab::Snippets, path);
+    }
+    EXPECT_EQ(content(), "// mine\nx\t0\n");
 }
 
 class ParseCounter final : public FileBacked {
