@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "base/file.h"
 #include "base/log.h"
 #include "base/system.h"
 #include "userdata/paths.h"
@@ -64,10 +65,10 @@ void loadFrom(AuxDict& dict, const Path& path, const std::string& name) {
 }
 
 void installFactoryUser1Dict(const Path& target) {
-    const Path source = modulePath().parent_path() / target.filename();
-    if (fileExists(target) || !fileExists(source)) return;
-    createFolder(target.parent_path());
-    if (CopyFileW(source.c_str(), target.c_str(), /*bFailIfExists=*/TRUE)) {
+    if (fileExists(target)) return;
+    const FileContent factory = readWholeFile(modulePath().parent_path() / target.filename());
+    // Through a temporary file: a copy cut short would pass for the user's own from then on.
+    if (factory.status == ReadStatus::Ok && replaceFile(target, factory.bytes)) {
         debugLog("ActivateEx: factory user1.dic copied → %s", pathText(target).c_str());
     }
 }
