@@ -9,7 +9,9 @@
 #include "base/text.h"
 #include "tests/scenarios/resource_use.h"
 #include "tests/scenarios/scenario.h"
+#include "tests/scenarios/tool_windows.h"
 #include "tools/text_host/candidate_finder.h"
+#include "ui/board/board_layout.h"
 #include "userdata/config_file.h"
 
 namespace zavu::host {
@@ -86,6 +88,20 @@ public:
     ~RandomTypist() {
         once([] { return true; }, [] {});
         m_second->Deactivate();
+    }
+
+    // Colour emoji fill a cache of their font's glyphs the first time they are drawn, which is no
+    // growth that further typing would repeat.
+    void drawEmojiOnce() {
+        clickStatusButton(StatusButton::TextBoard);
+        const HWND board = findWindow(kTextBoardClass);
+        ASSERT_TRUE(board);
+        const BoardLayout layout =
+            computeBoardLayout(sizeOf(clientRect(board)), Dpi{}, BoardTab::Symbols, 0);
+        click(board, centreOf(layout.tabs[static_cast<int>(BoardTab::Emoji)]));
+        settle();
+        click(board, centreOf(layout.closeButton));
+        m_editors[0]->takeFocus();
     }
 
     // Rounds of random steps, each ended with Esc, until that many keys have been pressed in all.
@@ -238,6 +254,7 @@ TEST(Survival, ARandomTypistBreaksNothing) {
     const int keys = numberFromEnvironment("ZAVU_TYPIST_KEYS", 8000);
     RandomTypist typist(numberFromEnvironment("ZAVU_TYPIST_SEED", 1));
     ASSERT_NO_FATAL_FAILURE(typist.typeUntil(keys / 4));
+    ASSERT_NO_FATAL_FAILURE(typist.drawEmojiOnce());
     const ResourceUse warm = measureResourceUse();
     typist.typeUntil(keys);
     // Room for the windows that are first opened late, their glyphs, and the words learned.
