@@ -89,6 +89,13 @@ TEST(Lifecycle, AChangedConfigurationIsPickedUpWithinASecond) {
     EXPECT_EQ(scenario.type("wo<Space>,"), "a我,");
 }
 
+TEST(Lifecycle, AMissingConfigurationIsWrittenWithTheDefaults) {
+    Scenario scenario({.config = {.theme = Theme::Dark}});
+    ASSERT_TRUE(DeleteFileW(scenario.userPath("config.json").c_str()));
+    scenario.restart();
+    EXPECT_EQ(scenario.savedConfig(), Config{});
+}
+
 TEST(Lifecycle, AConfigurationThatCannotBeReadIsLeftAlone) {
     Scenario scenario({.config = {.theme = Theme::Dark}});
     const HANDLE noReaders =
