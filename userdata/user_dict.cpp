@@ -65,9 +65,9 @@ bool user_dict::load(const Path& path) {
 bool user_dict::parse(std::string_view bytes) {
     m_entries.clear();
     m_entries.reserve(bytes.size() / kTypicalLineBytes);
-    for (std::string_view rest = withoutByteOrderMark(bytes); !rest.empty();) {
-        // Byte-order marks at the start of a line, as where files were joined, would start the
-        // file after a save and lose one there.
+    for (std::string_view rest = bytes; !rest.empty();) {
+        // Byte-order marks at the start of any line, as where files were joined, are none of its
+        // key: one that a save put at the start of the file would be lost there.
         std::string_view line = takeField(rest, '\n');
         while (withoutByteOrderMark(line).size() < line.size()) line = withoutByteOrderMark(line);
         const std::string_view pinyin = takeField(line, '\t');
