@@ -127,6 +127,14 @@ TEST_F(ShippedWordListTest, QuanpinGivesEverydayTextFirst) {
     EXPECT_THAT(shownFor("wojintianhenkaixin", 2), "我今天很开心 我");
 }
 
+// The first five places of a syllable hold its best character and one for each tone, and fill a
+// tone that has none with the best of the rest: never with one that almost nobody writes.
+TEST_F(ShippedWordListTest, RareCharactersStayOffTheTonePlaces) {
+    for (const auto& [keys, rare] : {Case{"wo", "斡"}, {"le", "鳓"}, {"men", "亹"}}) {
+        EXPECT_THAT(shownFor(keys, 5), Not(HasSubstr(rare)));
+    }
+}
+
 TEST_F(ShippedWordListTest, ShuangpinGivesTheSameFromTheSameRecords) {
     useShuangpin(ShuangpinScheme::A);
     const Speller speller(state);

@@ -20,20 +20,53 @@ constexpr char kUnknownTag[] = "x";
 constexpr int kCharactersPerInitial = 9;
 constexpr double kCloseNats = 3.2;
 constexpr double kCommonCharacter = 5e-6;
+// A character that is seldom written at all is seldom looked for in a list, however often a source
+// counts it standing alone: below this share of all running words, inside words included, what it
+// is listed by falls with the square of that share.
+constexpr double kWrittenOften = 1e-4;
+
+// How often each character is written inside words under each of its readings, by keyOf.
+using SharesInWords = TextMap<double>;
+
+std::string keyOf(std::string_view text, const Syllable& syllable) {
+    return std::string(text) + numberedPinyin({syllable});
+}
+
+SharesInWords sharesInWords(const std::vector<Word>& words) {
+    SharesInWords shares;
+    for (const Word& word : words) {
+        const auto characters = utf8Characters(word.text);
+        for (std::size_t i = 0; i < characters.size(); ++i) {
+            shares[keyOf(characters[i], word.reading[i])] += word.probability;
+        }
+    }
+    return shares;
+}
+
+// Of a character read so, how often it is wanted from a list. The sources that count characters
+// standing alone give some rare ones nearly the counts of common ones; how often a character is
+// written at all, which the words tell, sets them apart.
+double listedProbability(std::string_view text, const CharacterReading& reading,
+                         const SharesInWords& inWords) {
+    const double* inside = lookUp(inWords, keyOf(text, reading.syllable));
+    const double allUses = reading.probability + (inside ? *inside : 0);
+    return std::min(reading.probability, allUses * allUses / kWrittenOften);
+}
 
 // A character under one toneless syllable.
 struct Listing {
     std::string text;
     const Character* character = nullptr;
     std::vector<const CharacterReading*> tones;  // The most usual first.
-    double probability = 0;
+    double probability = 0;                      // Standing alone.
+    double listed = 0;                           // Wanted from a list.
     Rank rank;
     bool lifted = false;  // Its score says nothing of its chances in a sentence.
 
     const Syllable& syllable() const { return tones.front()->syllable; }
 };
 
-std::vector<Listing> listingsOf(const Characters& characters) {
+std::vector<Listing> listingsOf(const Characters& characters, const SharesInWords& inWords) {
     std::vector<Listing> listings;
     for (const auto& [text, character] : characters) {
         std::map<std::string, Listing> bySpelling;
@@ -43,10 +76,11 @@ std::vector<Listing> listingsOf(const Characters& characters) {
                     .first->second;
             listing.tones.push_back(&reading);
             listing.probability += reading.probability;
+            listing.listed += listedProbability(text, reading, inWords);
         }
         for (auto& [spelling, listing] : bySpelling) listings.push_back(std::move(listing));
     }
-    std::ranges::stable_sort(listings, std::greater{}, &Listing::probability);
+    std::ranges::stable_sort(listings, std::greater{}, &Listing::listed);
     return listings;
 }
 
@@ -69,9 +103,9 @@ void rankListings(std::vector<Listing>& listings) {
     for (Listing& listing : listings)
         groups[homophoneKey({listing.syllable()})].push_back(&listing);
     for (const auto& [key, homophones] : groups) {
-        const double likeliest = homophones.front()->probability;
+        const double likeliest = homophones.front()->listed;
         for (Listing* listing : homophones) {
-            listing->rank = listingRank(drawnTowards(likeliest, listing->probability, kCloseNats));
+            listing->rank = listingRank(drawnTowards(likeliest, listing->listed, kCloseNats));
         }
         liftWithParticle(homophones);
     }
@@ -82,11 +116,11 @@ std::string usualTag(const CharacterReading& reading) {
 }
 
 void addTonedRecords(RecordList& records, const Listing& listing, const CharacterReading& reading,
-                     const Tables& tables) {
+                     const SharesInWords& inWords, const Tables& tables) {
     const std::string code = syllableCode(reading.syllable);
     const bool neutral = reading.syllable.isNeutral();
     const std::string toneClass = neutral ? kNeutralClass : std::to_string(reading.syllable.tone);
-    const Rank listed = listingRank(reading.probability).justBehind();
+    const Rank listed = listingRank(listedProbability(listing.text, reading, inWords)).justBehind();
     const Rank composing = composingRank(reading.probability, listing.text);
     const std::string muted = mutedTag(usualTag(reading));
     const bool fourth = reading.syllable.tone == kFourthTone;
@@ -112,22 +146,24 @@ void addInitialRecords(RecordList& records, const std::vector<Listing>& listings
     for (const Listing& listing : listings) {
         const char initial = listing.syllable().spelling.front();
         if (isValidSyllable({&initial, 1}) || ++added[initial] > kCharactersPerInitial) continue;
-        records.add({std::string(1, initial)}, listing.text, listingRank(listing.probability),
+        records.add({std::string(1, initial)}, listing.text, listingRank(listing.listed),
                     kUnknownTag, kPlainClass);
     }
 }
 
 }  // namespace
 
-void addCharacterRecords(RecordList& records, const Characters& characters, const Tables& tables) {
-    std::vector<Listing> listings = listingsOf(characters);
+void addCharacterRecords(RecordList& records, const Characters& characters,
+                         const std::vector<Word>& words, const Tables& tables) {
+    const SharesInWords inWords = sharesInWords(words);
+    std::vector<Listing> listings = listingsOf(characters, inWords);
     rankListings(listings);
     for (const Listing& listing : listings) {
         const std::string tag = usualTag(*listing.tones.front());
         records.add({syllableCode({listing.syllable().spelling})}, listing.text, listing.rank,
                     listing.lifted ? mutedTag(tag) : tag, kPlainClass);
         for (const CharacterReading* reading : listing.tones) {
-            addTonedRecords(records, listing, *reading, tables);
+            addTonedRecords(records, listing, *reading, inWords, tables);
         }
     }
     addInitialRecords(records, listings);

@@ -28,7 +28,7 @@ std::vector<Product> makeProducts(const Sources& sources, const Tables& tables,
     const Characters characters = collectCharacters(sources, tables, usage, omissions);
     const std::vector<Word> words = collectWords(sources, tables, usage, characters, omissions);
     RecordList records(omissions);
-    addCharacterRecords(records, characters, tables);
+    addCharacterRecords(records, characters, words, tables);
     addWordRecords(records, words, tables);
     const std::vector<char> index = build_index(records.entries());
     return {
