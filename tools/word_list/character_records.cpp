@@ -20,9 +20,9 @@ constexpr char kUnknownTag[] = "x";
 constexpr int kCharactersPerInitial = 9;
 constexpr double kCloseNats = 3.2;
 constexpr double kCommonCharacter = 5e-6;
-// A character that is seldom written at all is seldom looked for in a list, however often a source
-// counts it standing alone: below this share of all running words, inside words included, what it
-// is listed by falls with the square of that share.
+// A character that is seldom written at all is seldom wanted by itself, however often a source
+// counts it standing alone: below this share of all running words, inside words included, its
+// probability falls with the square of that share.
 constexpr double kWrittenOften = 1e-4;
 
 // How often each character is written inside words under each of its readings, by keyOf.
@@ -43,10 +43,10 @@ SharesInWords sharesInWords(const std::vector<Word>& words) {
     return shares;
 }
 
-// Of a character read so, how often it is wanted from a list. The sources that count characters
+// Of a character read so, how often it is wanted by itself. The sources that count characters
 // standing alone give some rare ones nearly the counts of common ones; how often a character is
 // written at all, which the words tell, sets them apart.
-double listedProbability(std::string_view text, const CharacterReading& reading,
+double probabilityWanted(std::string_view text, const CharacterReading& reading,
                          const SharesInWords& inWords) {
     const double* inside = lookUp(inWords, keyOf(text, reading.syllable));
     const double allUses = reading.probability + (inside ? *inside : 0);
@@ -58,8 +58,7 @@ struct Listing {
     std::string text;
     const Character* character = nullptr;
     std::vector<const CharacterReading*> tones;  // The most usual first.
-    double probability = 0;                      // Standing alone.
-    double listed = 0;                           // Wanted from a list.
+    double probability = 0;
     Rank rank;
     bool lifted = false;  // Its score says nothing of its chances in a sentence.
 
@@ -75,12 +74,11 @@ std::vector<Listing> listingsOf(const Characters& characters, const SharesInWord
                 bySpelling.try_emplace(reading.syllable.spelling, Listing{text, &character})
                     .first->second;
             listing.tones.push_back(&reading);
-            listing.probability += reading.probability;
-            listing.listed += listedProbability(text, reading, inWords);
+            listing.probability += probabilityWanted(text, reading, inWords);
         }
         for (auto& [spelling, listing] : bySpelling) listings.push_back(std::move(listing));
     }
-    std::ranges::stable_sort(listings, std::greater{}, &Listing::listed);
+    std::ranges::stable_sort(listings, std::greater{}, &Listing::probability);
     return listings;
 }
 
@@ -103,9 +101,9 @@ void rankListings(std::vector<Listing>& listings) {
     for (Listing& listing : listings)
         groups[homophoneKey({listing.syllable()})].push_back(&listing);
     for (const auto& [key, homophones] : groups) {
-        const double likeliest = homophones.front()->listed;
+        const double likeliest = homophones.front()->probability;
         for (Listing* listing : homophones) {
-            listing->rank = listingRank(drawnTowards(likeliest, listing->listed, kCloseNats));
+            listing->rank = listingRank(drawnTowards(likeliest, listing->probability, kCloseNats));
         }
         liftWithParticle(homophones);
     }
@@ -120,8 +118,9 @@ void addTonedRecords(RecordList& records, const Listing& listing, const Characte
     const std::string code = syllableCode(reading.syllable);
     const bool neutral = reading.syllable.isNeutral();
     const std::string toneClass = neutral ? kNeutralClass : std::to_string(reading.syllable.tone);
-    const Rank listed = listingRank(listedProbability(listing.text, reading, inWords)).justBehind();
-    const Rank composing = composingRank(reading.probability, listing.text);
+    const double probability = probabilityWanted(listing.text, reading, inWords);
+    const Rank listed = listingRank(probability).justBehind();
+    const Rank composing = composingRank(probability, listing.text);
     const std::string muted = mutedTag(usualTag(reading));
     const bool fourth = reading.syllable.tone == kFourthTone;
     records.add({code}, listing.text, neutral || fourth ? listed : composing, muted, toneClass);
@@ -146,7 +145,7 @@ void addInitialRecords(RecordList& records, const std::vector<Listing>& listings
     for (const Listing& listing : listings) {
         const char initial = listing.syllable().spelling.front();
         if (isValidSyllable({&initial, 1}) || ++added[initial] > kCharactersPerInitial) continue;
-        records.add({std::string(1, initial)}, listing.text, listingRank(listing.listed),
+        records.add({std::string(1, initial)}, listing.text, listingRank(listing.probability),
                     kUnknownTag, kPlainClass);
     }
 }
