@@ -23,7 +23,7 @@ constexpr double kCommonCharacter = 5e-6;
 // A character that is seldom written at all is seldom wanted by itself, however often a source
 // counts it standing alone: below this share of all running words, inside words included, its
 // probability falls with the square of that share.
-constexpr double kWrittenOften = 1e-4;
+constexpr double kWrittenOften = 3e-5;
 
 // How often each character is written inside words under each of its readings, by keyOf.
 using SharesInWords = TextMap<double>;
