@@ -7,7 +7,7 @@
 namespace zavu {
 
 void PanelRows::add(std::string_view text, std::string pinyin) {
-    if (full() || contains(texts, text)) return;
+    if (full() || !m_listed.insert(text)) return;
     texts.emplace_back(text);
     pinyins.push_back(std::move(pinyin));
 }

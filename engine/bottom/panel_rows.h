@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/text_set.h"
 #include "lexicon/main_dict.h"
 
 namespace zavu {
@@ -21,6 +22,9 @@ struct PanelRows {
     bool full() const { return texts.size() >= kMaxRows; }
     // Does nothing when the list is full or has the text already.
     void add(std::string_view text, std::string pinyin);
+
+private:
+    TextSet m_listed{kMaxRows};
 };
 
 // The most frequent dictionary words of those offered, enough to fill a list. One letter offers
