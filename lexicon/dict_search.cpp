@@ -156,6 +156,20 @@ private:
 
 std::vector<DictMatch> DictSearchContext::search(std::string_view pinyin,
                                                  const SearchOptions& options) {
+    if (pinyin.size() != 1) return searchAfresh(pinyin, options);
+    if (m_lettersVersion != m_dict.version()) {
+        m_letters.clear();
+        m_lettersVersion = m_dict.version();
+    }
+    const auto kept = std::ranges::find_if(m_letters, [&](const LetterSearch& search) {
+        return search.letter == pinyin.front() && search.options == options;
+    });
+    if (kept != m_letters.end()) return kept->matches;
+    return m_letters.emplace_back(pinyin.front(), options, searchAfresh(pinyin, options)).matches;
+}
+
+std::vector<DictMatch> DictSearchContext::searchAfresh(std::string_view pinyin,
+                                                       const SearchOptions& options) {
     if (pinyin.empty()) return {};
     const std::vector<std::string> items =
         options.expandInitials ? expandAbbreviation(pinyin) : std::vector{std::string(pinyin)};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,8 @@ struct SearchOptions {
     // Leaves longer words out of the result, which is otherwise the same. One letter matches tens
     // of thousands of them, so a caller that would drop them anyway should say so.
     int maxSyllables = DictEntry::kMaxSyllables;
+
+    bool operator==(const SearchOptions&) const = default;
 };
 
 class DictSearchContext {
@@ -36,8 +39,19 @@ public:
     std::vector<DictMatch> search(std::string_view pinyin, const SearchOptions& options = {});
 
 private:
+    // One letter begins every word and matches thousands of entries, so its results are kept.
+    struct LetterSearch {
+        char letter = 0;
+        SearchOptions options;
+        std::vector<DictMatch> matches;
+    };
+
+    std::vector<DictMatch> searchAfresh(std::string_view pinyin, const SearchOptions& options);
+
     const MainDict& m_dict;
-    std::vector<bool> m_seen;  // All clear between searches.
+    std::vector<bool> m_seen;             // All clear between searches.
+    std::vector<LetterSearch> m_letters;  // Of this version of the dictionary.
+    std::uint64_t m_lettersVersion = 0;
 };
 
 }  // namespace zavu

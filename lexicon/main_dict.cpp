@@ -29,7 +29,9 @@ bool MainDict::load(const Path& path) {
 }
 
 void MainDict::unload() {
+    const std::uint64_t version = m_version;
     *this = MainDict();
+    m_version = version + 1;
 }
 
 Path indexPathOf(Path dictionary) {

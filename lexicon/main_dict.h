@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 
@@ -21,11 +22,14 @@ public:
         return m_entries[static_cast<std::size_t>(index)];
     }
     const KeyIndex& keyIndex() const { return m_keyIndex; }
+    // Another after each load or unload, when what was found before may be found no longer.
+    std::uint64_t version() const { return m_version; }
 
 private:
     MappedFile m_view;
     std::span<const DictEntry> m_entries;
     KeyIndex m_keyIndex;
+    std::uint64_t m_version = 0;
 };
 
 // The first of the entries with the highest base score; kNoEntry when there are none.

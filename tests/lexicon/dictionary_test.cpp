@@ -107,6 +107,14 @@ TEST_F(Dictionary, SearchesAndRanks) {
     EXPECT_EQ(found("renminrenmin"), "人民人民");
 }
 
+TEST_F(Dictionary, ALetterIsSearchedAfreshInAReloadedDictionary) {
+    const std::string words = fixtureDict(kWords);
+    ASSERT_TRUE(load(words));
+    EXPECT_EQ(found("c", {.prefix = true}), "");
+    ASSERT_TRUE(load(std::string(words).replace(words.find("zhong1"), 1, "c")));
+    EXPECT_EQ(found("c", {.prefix = true}), "中");
+}
+
 TEST_F(Dictionary, AWordFlaggedFIsNeverFound) {
     constexpr std::size_t kFirstFlag = 60 + 125;
     std::string bytes = fixtureDict(kWords);
