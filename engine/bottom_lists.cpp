@@ -46,8 +46,9 @@ void showVKeyList(InputState& state) {
 
 void fillForShuangpin(InputState& state, const std::string& letters, PanelRows rows) {
     // Here rq and sj are syllables too, so their dates go when the lists are switched off.
-    if (!vpanelVisible(g_config.long_words) && !vpanelVisible(g_config.shuangpin_long_words))
+    if (!vpanelVisible(g_config.long_words) && !vpanelVisible(g_config.shuangpin_long_words)) {
         return;
+    }
     if (!rows.empty()) {
         FrequentWords words(state.dicts.mainDict);
         words.collect(state.dicts.mainDict.keyIndex().keysWithInitials(letters),
