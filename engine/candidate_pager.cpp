@@ -23,6 +23,14 @@ std::optional<RowPosition> stepRow(RowPosition from, int distance, int rowCount)
     return RowPosition{row - row % kBlock, row % kBlock};
 }
 
+std::optional<int> candidateOnPage(const CandidateList& list, int item) {
+    const int index = list.pageStart + item;
+    if (!list.candsShown || item < 0 || item >= list.pageSize || index >= std::ssize(list.cands)) {
+        return std::nullopt;
+    }
+    return index;
+}
+
 void CandidatePager::firstPage() {
     const bool proposed = g_config.tone_bucket == 1 && m_list.defaultSelection >= 0;
     openPage(0, proposed ? m_list.selection : 0);

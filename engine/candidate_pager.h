@@ -22,6 +22,10 @@ struct RowPosition {
 // The row `distance` further on, in the block of nine that holds it; nothing beyond either end.
 std::optional<RowPosition> stepRow(RowPosition from, int distance, int rowCount);
 
+// The candidate that the item of this index on the page shown stands for. Those off the page are
+// out of the user's sight, and are picked by no key.
+std::optional<int> candidateOnPage(const CandidateList& list, int item);
+
 // Moves through the candidates, and through the bottom panel alongside. A page holds what fits on a
 // row, so its size follows from where it starts. Every move leaves the selection on the page.
 class CandidatePager {

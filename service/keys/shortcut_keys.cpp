@@ -24,9 +24,9 @@ void toggleVerticalListPin(ZAVUTip& tip) {
 
 // Null unless the key is a digit with a candidate behind it.
 const MatchResult* candidateOfDigit(const CandidateList& list, const Key& key) {
-    if (!key.isDigit() || !list.candsShown) return nullptr;
-    const int index = list.pageStart + key.digitIndex();
-    return index < std::ssize(list.cands) ? &list.cands[index] : nullptr;
+    if (!key.isDigit()) return nullptr;
+    const std::optional<int> index = candidateOnPage(list, key.digitIndex());
+    return index ? &list.cands[*index] : nullptr;
 }
 
 KeyResult forgetWord(ZAVUTip& tip, const MatchResult& candidate) {
@@ -89,9 +89,12 @@ KeyResult shiftShortcut(ZAVUTip& tip, const Key& key) {
     if (!key.isDigit() || !tip.state.list.candsShown) return KeyResult::Next;
 
     const int index = key.digitIndex();
-    return eatOrNext(commitAuxRowWithReading(tip, index) || selectLookupRow(tip, index) ||
-                     selectBottomRow(tip, index) ||
-                     selectCandidate(tip, tip.state.list.pageStart + index));
+    if (commitAuxRowWithReading(tip, index) || selectLookupRow(tip, index) ||
+        selectBottomRow(tip, index)) {
+        return KeyResult::Eat;
+    }
+    const std::optional<int> candidate = candidateOnPage(tip.state.list, index);
+    return eatOrNext(candidate && selectCandidate(tip, *candidate));
 }
 
 }  // namespace zavu

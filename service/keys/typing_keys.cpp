@@ -125,7 +125,9 @@ KeyResult letterKey(ZAVUTip& tip, const Key& key) {
     if (!key.isLetter()) return KeyResult::Next;
     if (tip.state.modes.englishMode) return KeyResult::Pass;
     if (!picksResultByLetter(tip.state, key)) return typePinyinKey(tip, key);
-    selectCandidate(tip, tip.state.list.pageStart + static_cast<int>(key.vk - 'A'));
+    if (const auto index = candidateOnPage(tip.state.list, static_cast<int>(key.vk - 'A'))) {
+        selectCandidate(tip, *index);
+    }
     return KeyResult::Eat;
 }
 
@@ -135,7 +137,7 @@ KeyResult characterKey(ZAVUTip& tip, const Key& key) {
     const InputState& state = tip.state;
     const CandidateList& list = state.list;
     if ((key.vk != '9' && key.vk != '0') || !list.candsShown || state.lookup.active() ||
-        inVMode(state) || key.digitIndex() < list.pageSize) {
+        inVMode(state) || candidateOnPage(list, key.digitIndex())) {
         return KeyResult::Next;
     }
     if (!isChoosable(state, list.selection)) return KeyResult::Eat;
@@ -158,8 +160,8 @@ KeyResult digitKey(ZAVUTip& tip, const Key& key) {
         selectLookupRow(tip, key.digitIndex());
     } else if (inVMode(state)) {
         extendExpression(tip, key.character());
-    } else if (list.candsShown && key.digitIndex() < list.pageSize) {
-        selectCandidate(tip, list.pageStart + key.digitIndex());
+    } else if (const auto index = candidateOnPage(list, key.digitIndex())) {
+        selectCandidate(tip, *index);
     }
     return KeyResult::Eat;
 }

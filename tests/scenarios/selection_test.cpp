@@ -106,6 +106,27 @@ TEST(Paging, FollowsTheSettings) {
     expectDocuments(withLongList({.row_max = 9}), {{"ji9", ji(9)}});
 }
 
+TEST(Paging, ModifiedDigitsPickOnlyFromThePageShown) {
+    // Eight on a page, and the first nine of them learned in the order of the list.
+    Options options = withLongList();
+    for (int rank = 1; rank <= 9; ++rank) {
+        options.userFiles["user_dict.txt"] +=
+            formatText("ji%d\t%s\t5\t1\n", (rank - 1) % 4 + 1, ji(rank).c_str());
+    }
+    expectDocuments(options, {
+                                 {"ji<Shift+9>", "ji（"},
+                                 {"ji<Ctrl+9>", ji(1)},
+                                 {"ji]<Shift+1>", ji(9)},
+                                 {"ji]<Ctrl+1>", ji(9) + "(ji)"},
+                             });
+
+    Scenario scenario(options);
+    scenario.type("ji<Ctrl+Shift+9><Esc>");
+    EXPECT_THAT(scenario.userFile("user_dict.txt"), HasSubstr(ji(9)));
+    scenario.type("ji]<Ctrl+Shift+1><Esc>");
+    EXPECT_THAT(scenario.userFile("user_dict.txt"), Not(HasSubstr(ji(9))));
+}
+
 // The backslash narrows the list to the first syllable's characters, by frequency.
 TEST(WordCreation, StoresAWordThatIsFoundAgainAfterARestart) {
     for (const auto& [config, keys] : {std::pair(Config{}, "haoma"), {kShuangpin, "hpma"}}) {
