@@ -28,7 +28,7 @@ bool beginsShuangpinWord(const InputState& state, const MatchResult& candidate) 
         const auto characters = static_cast<int>(utf8Length(candidate.own().userWord));
         return characters >= 1 && characters < total;
     }
-    if (candidate.composed || total < 2 || total > kMaxCreatedSyllables) return false;
+    if (candidate.composed || total < 2) return false;
     const DictEntry& entry = state.dicts.mainDict.entryAt(candidate.entry);
     return entry.numSyllables() < total && !entry.isLongerThan(total);
 }

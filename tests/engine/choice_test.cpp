@@ -113,11 +113,16 @@ TEST_F(ChoiceTest, TheRestOfACreatedWordCanBeEditedInShuangpin) {
     EXPECT_THAT(wordsOf(state.dicts.userCreated), ElementsAre("ni3hao3ma1你好妈"));
 }
 
-TEST_F(ChoiceTest, AWordOfSixteenSyllablesIsNotStored) {
-    type(join(std::vector<std::string>(16, "hao")));
-    for (int piece = 0; piece < 16; ++piece) choose("好");
-    EXPECT_FALSE(state.input.composing);
-    EXPECT_THAT(wordsOf(state.dicts.userCreated), IsEmpty());
+TEST_F(ChoiceTest, AWordOfSixteenSyllablesIsTakenPieceByPieceButNotStored) {
+    for (const std::string syllable : {"hao", "hp"}) {
+        if (syllable == "hp") useShuangpin(ShuangpinScheme::A);
+        type(join(std::vector<std::string>(16, syllable)));
+        for (int piece = 1; piece <= 16; ++piece) {
+            EXPECT_EQ(choose("好").text, "好") << syllable << piece;
+            EXPECT_EQ(state.input.composing, piece < 16) << syllable << piece;
+        }
+        EXPECT_THAT(wordsOf(state.dicts.userCreated), IsEmpty()) << syllable;
+    }
 }
 
 TEST_F(ChoiceTest, EachWordOfACompositionIsLearnedWhereItBelongs) {

@@ -147,6 +147,11 @@ TEST(WordCreation, StoresAWordThatIsFoundAgainAfterARestart) {
     }
 }
 
+TEST(WordCreation, ALongShuangpinInputIsTakenPieceByPiece) {
+    const std::string keys = repeated("hp", 16);
+    expectDocuments({.config = kShuangpin}, {{keys + repeated("\\1", 16), repeated("好", 16)}});
+}
+
 TEST(WordCreation, EscKeepsThePiecesAndStoresNothing) {
     Scenario scenario;
     EXPECT_EQ(scenario.type("haoma\\3<Esc>1"), "号1");
