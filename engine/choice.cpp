@@ -113,6 +113,7 @@ bool isChoosable(const InputState& state, int index) {
 Choice chooseCandidate(InputState& state, int index) {
     const MatchResult candidate = state.list.cands[index];
     if (isWordPiece(state, candidate)) return {takeWordPiece(state, candidate)};
+    if (leavesPinyinRest(state, candidate)) return {takeFirstSyllable(state, candidate)};
     if (candidate.isSpecial()) {
         return endInput(state, chooseSpecial(state.list, candidate.specialIndex()));
     }

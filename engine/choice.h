@@ -20,7 +20,8 @@ struct Choice {
 // False outside the list, and for the header that stands in the list while a code is looked up.
 bool isChoosable(const InputState& state, int index);
 
-// Each resets the input, unless a word is being created and a rest remains.
+// Each resets the input, unless a rest of it remains: of a word being created, or of pinyin that
+// is shown a syllable at a time.
 Choice chooseCandidate(InputState& state, int index);
 Choice chooseBottomRow(InputState& state, int row);
 Choice chooseLookupRow(InputState& state, int row);

@@ -117,14 +117,18 @@ bool endsWithRest(const InputState& state, const ComposeSegment& word, const std
         .starts_with(creation.createSyllables[creation.createdSyllables - 1] + rest);
 }
 
+void offerQuanpinRest(InputState& state, std::string rest) {
+    state.input.m_pinyinBuf = std::move(rest);
+    forgetCandidates(state.list);
+    updateCandidates(state);
+}
+
 void continueInQuanpin(InputState& state, const ComposeSegment& lastWord) {
     std::string rest = quanpinRest(state.creation);
     if (rest.empty() || endsWithRest(state, lastWord, rest)) {
         return finishWord(state, state.creation.createSyllables.size());
     }
-    state.input.m_pinyinBuf = std::move(rest);
-    forgetCandidates(state.list);
-    updateCandidates(state);
+    offerQuanpinRest(state, std::move(rest));
 }
 
 // Asked once every completed syllable is used up.
@@ -168,6 +172,17 @@ void continueInShuangpin(InputState& state, const MatchResult& piece) {
     }
 }
 
+// Without a tone the pinyin candidates are the first syllable alone.
+std::string pinyinAfterFirstSyllable(const InputState& state) {
+    const QuanpinParse& parse = state.parse;
+    if (!state.modes.isPinyinDisplayMode() || state.modes.isShuangpin() ||
+        parse.parsedSyllables.empty() || anyTone(parse.parsedTones)) {
+        return {};
+    }
+    const std::vector<std::string> keys = keysBySyllable(state.input.m_pinyinBuf, parse);
+    return join(std::span(keys).subspan(1));
+}
+
 }  // namespace
 
 bool isWordPiece(const InputState& state, const MatchResult& candidate) {
@@ -200,6 +215,18 @@ std::string takeWordPiece(InputState& state, const MatchResult& piece) {
         continueInShuangpin(state, piece);
     }
     return text;
+}
+
+bool leavesPinyinRest(const InputState& state, const MatchResult& candidate) {
+    return candidate.isUserCreated && !pinyinAfterFirstSyllable(state).empty();
+}
+
+std::string takeFirstSyllable(InputState& state, const MatchResult& candidate) {
+    // The rest is still part of the input that the user asked to see as pinyin.
+    const bool pinyinMode = state.modes.pinyinMode;
+    offerQuanpinRest(state, pinyinAfterFirstSyllable(state));
+    state.modes.pinyinMode = pinyinMode;
+    return candidate.own().userWord;
 }
 
 }  // namespace zavu

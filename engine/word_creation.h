@@ -14,4 +14,9 @@ bool isWordPiece(const InputState& state, const MatchResult& candidate);
 // it has been reset.
 std::string takeWordPiece(InputState& state, const MatchResult& piece);
 
+// In the pinyin display mode a Quanpin input without tones shows the tones of its first syllable
+// alone. Choosing one leaves the keys typed after that syllable as the input, for the next choice.
+bool leavesPinyinRest(const InputState& state, const MatchResult& candidate);
+std::string takeFirstSyllable(InputState& state, const MatchResult& candidate);
+
 }  // namespace zavu

@@ -57,7 +57,8 @@ bool selectCandidate(ZAVUTip& tip, int index) {
     tip.snapshot.save(tip.state);
     hideCandidates(tip);
     commitChoice(tip, chooseCandidate(tip.state, index));
-    if (tip.state.creation.wordCreating) showCandidates(tip);
+    // What is left of the input is offered at once.
+    if (tip.state.input.composing) showCandidates(tip);
     return true;
 }
 

@@ -125,6 +125,23 @@ TEST_F(ChoiceTest, AWordOfSixteenSyllablesIsTakenPieceByPieceButNotStored) {
     }
 }
 
+TEST_F(ChoiceTest, PinyinShownASyllableAtATimeLeavesTheRestForTheNextChoice) {
+    for (bool Modes::*pinyinDisplay : {&Modes::pinyinMode, &Modes::pinyinPersist}) {
+        type("nihao'ma");
+        state.modes.*pinyinDisplay = true;
+        std::string committed;
+        for (const std::string_view pick : {"nī", "hǎo", "mā"}) {
+            replaceWithPinyinCandidates(state);
+            committed += choose(pick).text;
+        }
+        EXPECT_EQ(committed, "nīhǎomā");
+        EXPECT_FALSE(state.input.composing);
+        state.modes.*pinyinDisplay = false;
+    }
+    EXPECT_THAT(wordsOf(state.dicts.userDict), IsEmpty());
+    EXPECT_THAT(wordsOf(state.dicts.userCreated), IsEmpty());
+}
+
 TEST_F(ChoiceTest, EachWordOfACompositionIsLearnedWhereItBelongs) {
     type("nihao");
     const EntryIndex greeting = state.list.cands.front().entry;

@@ -77,6 +77,8 @@ TEST(PinyinOutput, ShowsPinyinInPlaceOfWords) {
                             {"hao;;<Space>", "好"},
                             {"hao;1hao<Space>", "hāo好"},
                             {"<Ctrl+;>nix<Space>haoy<Space><Ctrl+;>wo<Space>", "nǐhào我"},
+                            {"zhongguo;<Space>2", "zhōngguó"},
+                            {"<Ctrl+;>nihao<Space>3<Ctrl+;>", "nīhǎo"},
                         });
 }
 
