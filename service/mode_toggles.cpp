@@ -19,13 +19,13 @@ void setPinyinDisplay(ZAVUTip& tip, bool on) {
     on ? showCandidates(tip) : updateAndShowCandidates(tip);
 }
 
+// The candidate window stays: the input goes on beside the tool, and what Space or a digit commits
+// must be in sight.
 template <typename Tool>
-void toggleToolWindow(ZAVUTip& tip, Tool& tool) {
+void toggleToolWindow(Tool& tool) {
     if (!tool.create()) return;
     tool.setTheme(g_config.theme);
-    if (tool.isVisible()) return tool.hide();
-    tip.candWnd.hide();
-    tool.show();
+    tool.isVisible() ? tool.hide() : tool.show();
 }
 
 }  // namespace
@@ -97,11 +97,11 @@ void exitAuxMode(ZAVUTip& tip) {
 }
 
 void toggleTextBoard(ZAVUTip& tip) {
-    toggleToolWindow(tip, tip.textBoard);
+    toggleToolWindow(tip.textBoard);
 }
 
 void toggleSoftKeyboard(ZAVUTip& tip) {
-    toggleToolWindow(tip, tip.softKeyboard);
+    toggleToolWindow(tip.softKeyboard);
 }
 
 }  // namespace zavu

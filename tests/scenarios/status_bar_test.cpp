@@ -36,6 +36,22 @@ TEST(StatusBar, EachButtonSwitchesItsModeAndTheModeSurvivesARestart) {
     }
 }
 
+TEST(StatusBar, AToolOpenedWhileTypingLeavesTheCandidatesInSight) {
+    const std::pair<std::string, std::function<void()>> tools[] = {
+        {"text-board", [] { clickStatusButton(StatusButton::TextBoard); }},
+        {"soft-keyboard", [] { chooseFromMainMenu(MenuCommand::SoftKeyboard); }},
+    };
+    for (const auto& [tool, open] : tools) {
+        SCOPED_TRACE(tool);
+        Scenario scenario;
+        scenario.type("nihao");
+        open();
+        EXPECT_TRUE(IsWindowVisible(findWindow(kCandidateWindowClass)));
+        scenario.screenshot("typing-beside-" + tool);
+        EXPECT_EQ(scenario.type("<Space>"), "你好");
+    }
+}
+
 TEST(StatusBar, TheWidthButtonGoesOnFromTheSavedMode) {
     Scenario scenario;
     for (const bool fullWidth : {true, false}) {
