@@ -32,12 +32,19 @@ TEST(CandWnd, IgnoresSmallMovesAndStaysInTheWorkArea) {
     EXPECT_EQ(window->windowRect().bottom, area.bottom);
 }
 
-TEST(CandWnd, ADragLeavesRoomForAFullWindow) {
+TEST(CandWnd, ADragLeavesRoomForAFullWindowAndStillKeepsItInTheWorkArea) {
     const auto window = shownCandWnd();
     const RECT area = primaryWorkArea();
     window->setPosition({area.right - 300, area.bottom - 100});
     host::drag(window->hwnd(), {20, 10}, {5, 5});
     EXPECT_EQ(window->userPos(), (POINT{area.right - 560, area.bottom - 340}));
+    EXPECT_EQ(cornerOf(window->windowRect()), window->userPos());
+
+    window->setPosition({area.right - 10, area.bottom - 10});
+    window->setBottomPanel({BottomPanelMode::BottomLongWords, {"一", "二", "三"}});
+    EXPECT_EQ(window->windowRect().right, area.right);
+    EXPECT_EQ(window->windowRect().bottom, area.bottom);
+    window->setPosition(*window->userPos());
     EXPECT_EQ(cornerOf(window->windowRect()), window->userPos());
 }
 

@@ -34,6 +34,18 @@ TEST(CandLayout, WidthFitsTheWiderOfRowAndPanelWithinTheRoomLeft) {
     EXPECT_EQ(calcWidth(items, {}, -30), 328);
 }
 
+TEST(CandLayout, AWindowIsPlacedWhollyInsideTheWorkArea) {
+    constexpr RECT area{0, 0, 920, 700};
+    constexpr SIZE window{306, 61};
+    const std::pair<POINT, POINT> cases[] = {
+        {{300, 200}, {300, 200}}, {{800, 100}, {614, 100}}, {{100, 690}, {100, 639}},
+        {{-20, -5}, {0, 0}},      {{900, 690}, {614, 639}},
+    };
+    for (const auto& [wanted, placed] : cases) EXPECT_EQ(keepInside(wanted, window, area), placed);
+    // Too big for the area, it shows its top left corner.
+    EXPECT_EQ(keepInside({500, 500}, {1000, 800}, area), (POINT{0, 0}));
+}
+
 TEST(CandLayout, ClicksFollowASqueezedRow) {
     const std::vector items = {100, 100, 200};
     const CandidateRow half = layoutCandidateRow(items, 242);

@@ -51,7 +51,7 @@ void CandWnd::setCandidates(CandidatePage page) {
                            previous.cy, keepHidden ? " (hidden)" : ""));
     }
     resizeWindow(size);
-    keepOnScreen();
+    clampToWorkArea();
     invalidate();
     if (!appears) return;
     ShowWindow(hwnd(), SW_SHOWNA);
@@ -79,7 +79,7 @@ void CandWnd::setBottomPanel(const BottomPanel& panel) {
     m_bottom = panel;
     if (!stillFits && exists()) {
         resizeWindow(wantedSize());
-        keepOnScreen();
+        clampToWorkArea();
     }
     invalidate();
 }
@@ -96,7 +96,7 @@ void CandWnd::setPosition(POINT corner) {
         candLog(formatText("[JIT] move (%ld,%ld) <- was (%ld,%ld) dy=%ld", corner.x, corner.y,
                            bounds.left, bounds.top, bounds.top - corner.y));
     }
-    if (!m_userPos) corner = keepInside(corner, sizeOf(bounds), workAreaNear(corner));
+    corner = keepInside(corner, sizeOf(bounds), workAreaNear(corner));
     moveWindow(corner);
     static LogBudget budget(20);
     if (budget.take()) {
@@ -136,7 +136,7 @@ void CandWnd::onDrag(const WindowDrag& drag) {
 }
 
 void CandWnd::onDrop() {
-    // Room for a wide page and a full panel, since the window is no longer pulled back later.
+    // Room for a wide page and a full panel, so that the window can stay where the user put it.
     constexpr int kWidePage = 560;
     const RECT bounds = windowRect();
     const SIZE room{std::max(widthOf(bounds), kWidePage), panelHeight()};
@@ -166,10 +166,6 @@ SIZE CandWnd::wantedSize() const {
     std::optional<int> room;
     if (m_userPos) room = workAreaNear(hwnd()).right - m_userPos->x;
     return {calcWidth(itemWidths(screen.get()), widestPanelText, room), calcHeight(m_bottom)};
-}
-
-void CandWnd::keepOnScreen() {
-    if (!m_userPos) clampToWorkArea();
 }
 
 }  // namespace zavu

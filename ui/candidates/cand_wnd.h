@@ -48,9 +48,10 @@ public:
     // Empties the page; the header and the bottom panel stay.
     void clear();
 
-    // Never shows the window, and ignores a small move of a visible one.
+    // Never shows the window, and ignores a small move of a visible one. Wherever it is asked to
+    // stand, the whole window stays inside the work area.
     void setPosition(POINT corner);
-    // Where the user last dragged the window to.
+    // Where the user last dragged the window to. The window is no wider than the room there.
     std::optional<POINT> userPos() const { return m_userPos; }
 
     // How many of the texts fit side by side: at least one, at most `maxCount`.
@@ -67,7 +68,6 @@ private:
     int itemWidth(HDC dc, std::string_view text) const;
     std::vector<int> itemWidths(HDC dc) const;
     SIZE wantedSize() const;
-    void keepOnScreen();
 
     void paintHeader(HDC dc, const RECT& client) const;
     void paintCandidateRow(HDC dc, const RECT& client) const;
