@@ -12,7 +12,7 @@
 namespace zavu {
 namespace {
 
-constexpr WindowClass kClass{L"ZAVUStatusBar", CS_HREDRAW | CS_VREDRAW};
+constexpr WindowClass kClass = toolkitClass(L"ZAVUStatusBar", SecondPress::AsPress);
 constexpr UINT_PTR kWatchdogTimer = 62898;
 constexpr UINT kWatchdogPeriodMs = 1500;
 

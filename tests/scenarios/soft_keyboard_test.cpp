@@ -16,9 +16,10 @@ protected:
     }
 
     void press(KeyboardButton button) { click(m_window, centreOf(m_geometry[button])); }
-    void press(UINT virtualKey) {
-        click(m_window, centreOf(m_geometry.keys[softKeyOfVirtualKey(virtualKey).value()]));
+    POINT centreOfKey(UINT virtualKey) const {
+        return centreOf(m_geometry.keys[softKeyOfVirtualKey(virtualKey).value()]);
     }
+    void press(UINT virtualKey) { click(m_window, centreOfKey(virtualKey)); }
     void chooseLayout(int layout) {
         onceShown(kMenuClass, [layout] { queueMenuClick(kFirstChoice + layout); });
         press(KeyboardButton::LayoutMenu);
@@ -44,6 +45,11 @@ TEST_F(SoftKeyboardTest, CommitsByClick) {
     press(KeyboardButton::Backspace);
     EXPECT_EQ(m_scenario.document(), "qqWㅃΑ");
     expectFocusInDocument(m_scenario);
+}
+
+TEST_F(SoftKeyboardTest, EveryPressOfAKeyTypesHoweverQuick) {
+    doubleClick(m_window, centreOfKey('Q'));
+    EXPECT_EQ(m_scenario.document(), "qq");
 }
 
 TEST_F(SoftKeyboardTest, TakesThePhysicalKeysUntilItIsClosed) {

@@ -77,6 +77,13 @@ TEST(TextBoard, CommitsFromEveryTabAndStaysOpen) {
     EXPECT_FALSE(findWindow(kTextBoardClass));
 }
 
+TEST(TextBoard, ADoubleClickCommitsOnce) {
+    Scenario scenario;
+    const Board board;
+    doubleClick(board.window(), centreOf(board.layout().cell(1, 0)));
+    EXPECT_EQ(scenario.document(), "×");
+}
+
 TEST(TextBoard, ScrollsByWheelArrowsAndThumb) {
     Scenario scenario;
     const Board board;

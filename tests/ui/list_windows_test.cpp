@@ -85,6 +85,19 @@ TEST(AuxDictWnd, TheMousePagesAndHighlights) {
     EXPECT_EQ(afterClick({205, 253}), std::pair(0, 0));
 }
 
+// The second press of a double click acts on nothing.
+TEST(AuxDictWnd, ADoubleClickPagesOnce) {
+    AuxDictWnd window;
+    ASSERT_TRUE(window.create());
+    window.setItems(std::vector<AnnotatedText>(30, {"字", "zì"}));
+    window.show();
+    host::doubleClick(window.hwnd(), {205, 283});
+    EXPECT_EQ(window.scrollOffset(), 9);
+    host::doubleClick(window.hwnd(), {50, 100});
+    host::doubleClick(window.hwnd(), {205, 253});
+    EXPECT_EQ(std::pair(window.scrollOffset(), window.selectedRow()), std::pair(0, 0));
+}
+
 TEST(AuxDictWnd, GrowsWhileVisibleAndShrinksOnlyWhenHidden) {
     AuxDictWnd window;
     ASSERT_TRUE(window.create());

@@ -110,6 +110,11 @@ void click(HWND window, POINT point, Button button) {
     settle();
 }
 
+void doubleClick(HWND window, POINT point) {
+    queueClick(window, point);
+    click(window, point);
+}
+
 void drag(HWND window, POINT from, SIZE distance) {
     queueMouseMove(window, from);
     queueMouseEvent(MOUSEEVENTF_LEFTDOWN);

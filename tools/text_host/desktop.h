@@ -37,6 +37,8 @@ enum class Button { Left, Right };
 void queueMouseMove(HWND window, POINT point);
 void queueClick(HWND window, POINT point, Button button = Button::Left);
 void click(HWND window, POINT point, Button button = Button::Left);
+// Two clicks of the left button, the second soon enough to make a double click.
+void doubleClick(HWND window, POINT point);
 void drag(HWND window, POINT from, SIZE distance);
 // Positive notches turn the wheel away from the user.
 void turnWheel(HWND window, POINT point, int notches);

@@ -7,7 +7,8 @@
 namespace zavu {
 namespace {
 
-constexpr WindowClass kClass{L"ZAVUTextBoard", CS_HREDRAW | CS_VREDRAW};
+// A double click commits a cell once: its second press does nothing.
+constexpr WindowClass kClass = toolkitClass(L"ZAVUTextBoard", SecondPress::AsDoubleClick);
 
 constexpr int kWidth = 520;
 constexpr int kFirstHeight = 420;

@@ -8,7 +8,8 @@
 namespace zavu {
 namespace {
 
-constexpr WindowClass kClass{L"ZAVUAuxDictWindow", CS_HREDRAW | CS_VREDRAW};
+// A double click on an arrow turns one page: its second press does nothing.
+constexpr WindowClass kClass = toolkitClass(L"ZAVUAuxDictWindow", SecondPress::AsDoubleClick);
 constexpr SIZE kIgnoredMove{5, 9};
 
 constexpr int kMinWidth = 224;

@@ -7,7 +7,8 @@
 namespace zavu {
 namespace {
 
-constexpr WindowClass kClass{L"ZAVUSoftKeyboard", CS_HREDRAW | CS_VREDRAW};
+// It hears a double click as one, like the other panels, but each press of a key types.
+constexpr WindowClass kClass = toolkitClass(L"ZAVUSoftKeyboard", SecondPress::AsDoubleClick);
 constexpr int kDragBandHeight = 44;
 
 struct ButtonCaption {

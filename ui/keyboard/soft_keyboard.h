@@ -30,6 +30,8 @@ private:
     void createFonts(Dpi scale) override;
     void paint(HDC dc, const RECT& client) override;
     void onLeftButtonDown(POINT point) override;
+    // Each press of a key types, however soon it follows the one before.
+    void onLeftDoubleClick(POINT point) override { onLeftButtonDown(point); }
     void onHover(std::optional<POINT> point) override;
 
     const KeyboardLayout& layout() const { return kKeyboardLayouts[m_layout]; }

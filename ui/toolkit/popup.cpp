@@ -39,6 +39,9 @@ MessageResult Popup::onMessage(const Message& message) {
         case WM_LBUTTONDOWN:
             onLeftButtonDown(pointOf(message.lParam));
             return 0;
+        case WM_LBUTTONDBLCLK:
+            onLeftDoubleClick(pointOf(message.lParam));
+            return 0;
         case WM_RBUTTONDOWN:
         case WM_RBUTTONDBLCLK:
             onRightButtonDown(pointOf(message.lParam));

@@ -46,8 +46,11 @@ protected:
 
     virtual void paint(HDC dc, const RECT& client) = 0;
     virtual int cornerRadius() const;
-    // Both take a client point.
+    // All three take a client point.
     virtual void onLeftButtonDown(POINT point) = 0;
+    // The second press of a double click, which only a class with CS_DBLCLKS hears.
+    // It does nothing unless this is overridden.
+    virtual void onLeftDoubleClick(POINT /*point*/) {}
     virtual void onRightButtonDown(POINT point);
     // A right click, unless that is overridden, or the menu key.
     virtual void onContextMenu(POINT /*screenPoint*/) {}

@@ -16,6 +16,19 @@ struct WindowClass {
     UINT style = 0;
 };
 
+// How a second press of the left button soon after the first reaches a window.
+enum class SecondPress {
+    AsPress,        // WM_LBUTTONDOWN, like the first.
+    AsDoubleClick,  // WM_LBUTTONDBLCLK.
+};
+
+// The class of the input method's own small windows, which are painted anew whenever their size
+// changes.
+constexpr WindowClass toolkitClass(const wchar_t* name, SecondPress secondPress) {
+    const UINT doubleClicks = secondPress == SecondPress::AsDoubleClick ? CS_DBLCLKS : 0;
+    return {name, CS_HREDRAW | CS_VREDRAW | doubleClicks};
+}
+
 // True when the class is registered, now or before. Window::createWindow does this by itself.
 bool registerWindowClass(const WindowClass& windowClass);
 // For the library's unloading: a class left behind would lead the next load into freed code.
