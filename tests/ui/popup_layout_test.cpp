@@ -139,5 +139,36 @@ TEST(BoardLayout, TheThumbSpansTheTrackHoweverLongTheList) {
     }
 }
 
+TEST(BoardLayout, OpensAtTheRightHalfwayDown) {
+    const RECT board = placeBoard({0, 0, 1600, 960}, Dpi{});
+    EXPECT_EQ(cornerOf(board), (POINT{1056, 270}));
+    EXPECT_EQ(sizeOf(board), (SIZE{520, 420}));
+    EXPECT_EQ(placeBoard({0, 40, 1600, 340}, Dpi{}).top, 40);
+}
+
+TEST(BoardLayout, ItsBottomEdgeIsDraggedWithinLimitsAndTheWorkArea) {
+    struct Case {
+        int top, height, travelled, workAreaBottom;
+        Dpi dpi;
+        SIZE size;
+    };
+    const Case cases[] = {
+        {100, 420, -400, 1000, {}, {520, 200}},
+        {100, 420, 800, 1100, {}, {520, 900}},
+        {100, 420, 800, 800, {}, {520, 700}},
+        {700, 200, 200, 1000, {}, {520, 300}},
+        // Less room below than the shortest board: the bottom edge still stops at the work area.
+        {850, 420, 0, 1000, {}, {520, 150}},
+        {850, 200, 100, 1000, {}, {520, 150}},
+        // A board that lies below the work area keeps its title band, to be dragged back by.
+        {1010, 420, 0, 1000, {}, {520, 46}},
+        {100, 600, -300, 1600, {144}, {780, 300}},
+    };
+    for (const auto& [top, height, travelled, bottom, dpi, size] : cases) {
+        SCOPED_TRACE(testing::Message() << top << " " << height << " " << travelled);
+        EXPECT_EQ(resizeBoard(rectAt(1000, top, dpi(520), height), travelled, bottom, dpi), size);
+    }
+}
+
 }  // namespace
 }  // namespace zavu

@@ -3,6 +3,12 @@
 namespace zavu {
 namespace {
 
+constexpr int kWidth = 520;
+constexpr int kFirstHeight = 420;
+constexpr int kMinHeight = 200;
+constexpr int kMaxHeight = 900;
+constexpr int kTitleBandHeight = 46;
+
 BoardGridMetrics boardGridMetrics(int gridWidth, Dpi dpi, BoardTab tab, int entryCount) {
     constexpr int kSnippetColumns = 3;
     const bool snippets = tab == BoardTab::Snippets;
@@ -32,7 +38,7 @@ BoardLayout computeBoardLayout(SIZE client, Dpi dpi, BoardTab tab, int entryCoun
     const int right = client.cx - margin;
     const int button = dpi(22);
     BoardLayout board{};
-    board.titleBand = {0, 0, client.cx, dpi(46)};
+    board.titleBand = {0, 0, client.cx, dpi(kTitleBandHeight)};
     const int buttonTop = (board.titleBand.bottom - button) / 2;
     board.closeButton = rectAt(right - button, buttonTop, button, button);
     board.addButton = rectAt(board.closeButton.left - dpi(6) - button, buttonTop, button, button);
@@ -57,6 +63,20 @@ BoardLayout computeBoardLayout(SIZE client, Dpi dpi, BoardTab tab, int entryCoun
         board.metrics = boardGridMetrics(widthOf(board.grid), dpi, tab, entryCount);
     }
     return board;
+}
+
+RECT placeBoard(const RECT& workArea, Dpi dpi) {
+    const int width = dpi(kWidth);
+    const int height = dpi(kFirstHeight);
+    return rectAt(workArea.right - dpi(24) - width,
+                  workArea.top + std::max(0, (heightOf(workArea) - height) / 2), width, height);
+}
+
+SIZE resizeBoard(const RECT& windowAtStart, int travelled, int workAreaBottom, Dpi dpi) {
+    const int wanted =
+        std::clamp(heightOf(windowAtStart) + travelled, dpi(kMinHeight), dpi(kMaxHeight));
+    const int room = std::max<int>(workAreaBottom - windowAtStart.top, dpi(kTitleBandHeight));
+    return {dpi(kWidth), std::min(wanted, room)};
 }
 
 RECT BoardLayout::cell(int index, int scroll) const {

@@ -60,4 +60,10 @@ struct BoardLayout {
 
 BoardLayout computeBoardLayout(SIZE client, Dpi dpi, BoardTab tab, int entryCount);
 
+// Where the board first opens: at the right of the work area, halfway down.
+RECT placeBoard(const RECT& workArea, Dpi dpi);
+// The board's size while its bottom edge is dragged `travelled` pixels down from where it was.
+// The bottom edge stays on the work area, unless only the title band would be left.
+SIZE resizeBoard(const RECT& windowAtStart, int travelled, int workAreaBottom, Dpi dpi);
+
 }  // namespace zavu

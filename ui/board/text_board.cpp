@@ -10,10 +10,6 @@ namespace {
 // A double click commits a cell once: its second press does nothing.
 constexpr WindowClass kClass = toolkitClass(L"ZAVUTextBoard", SecondPress::AsDoubleClick);
 
-constexpr int kWidth = 520;
-constexpr int kFirstHeight = 420;
-constexpr int kMinHeight = 200;
-constexpr int kMaxHeight = 900;
 constexpr int kArrowStep = 60;
 constexpr int kWheelStep = 30;
 
@@ -52,10 +48,7 @@ MessageResult TextBoard::onMessage(const Message& message) {
 }
 
 RECT TextBoard::place(const RECT& workArea, Dpi scale) const {
-    const int width = scale(kWidth);
-    const int height = scale(kFirstHeight);
-    return rectAt(workArea.right - scale(24) - width,
-                  workArea.top + std::max(0, (heightOf(workArea) - height) / 2), width, height);
+    return placeBoard(workArea, scale);
 }
 
 void TextBoard::onLeftButtonDown(POINT point) {
@@ -160,12 +153,8 @@ void TextBoard::dragThumb(int y) {
 }
 
 void TextBoard::dragHeight(const WindowDrag& drag) {
-    const Dpi scale = dpi();
-    const RECT& start = drag.windowAtStart();
-    const int room = workAreaNear(hwnd()).bottom - start.top;
-    const int height = std::clamp<int>(heightOf(start) + drag.travelled().y, scale(kMinHeight),
-                                       std::clamp(room, scale(kMinHeight), scale(kMaxHeight)));
-    resizeWindow({scale(kWidth), height});
+    resizeWindow(
+        resizeBoard(drag.windowAtStart(), drag.travelled().y, workAreaNear(hwnd()).bottom, dpi()));
     scrollTo(m_scroll);
 }
 
