@@ -8,7 +8,7 @@ export LC_ALL=C.UTF-8 WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES='mscoree,mshtml,winemenubuilder.exe,winedbg.exe,services.exe='
 
 install_wine() {
-    install_packages wine wine64 xvfb fonts-wine fonts-wqy-microhei fonts-symbola
+    install_packages wine wine64 xvfb fonts-wine fonts-wqy-microhei fonts-symbola python3
 }
 
 kernel_runs_i386() {
@@ -65,17 +65,26 @@ stop_wine() {
     "$WINE_LIB/wineserver64" -w 2>/dev/null || true
 }
 
-# Makes WINEPREFIX unless it is there.
+PREFIX_SETUP=(scripts/lib/wine.reg scripts/lib/pinyin_font.py)
+
+# Makes WINEPREFIX unless it is there, and brings its settings and fonts up to date. What was kept
+# in a prefix stays.
 ensure_prefix() {
-    [[ ! -e $WINEPREFIX/ready ]] || return 0
-    announce "Making a Wine prefix ($WINEARCH)"
+    local setup fonts=$WINEPREFIX/drive_c/windows/Fonts
+    setup=$(sha256sum "${PREFIX_SETUP[@]}")
+    [[ ! -e $WINEPREFIX/ready || $(<"$WINEPREFIX/ready") != "$setup" ]] || return 0
+    announce "Setting up a Wine prefix ($WINEARCH)"
     mkdir -p "$WINEPREFIX"
     # Wine fills an empty prefix before it runs the first program.
     "$WINE" reg import scripts/lib/wine.reg &>"$WINEPREFIX/boot.log" ||
         die "Wine did not start: see $WINEPREFIX/boot.log"
     stop_wine
-    cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts"  # Title bar buttons.
-    touch "$WINEPREFIX/ready"
+    cp /usr/share/wine/fonts/marlett.ttf "$fonts"  # Title bar buttons.
+    # Renamed into place: copies of the prefix may share the old file.
+    python3 scripts/lib/pinyin_font.py /usr/share/fonts/truetype/wqy/wqy-microhei.ttc \
+        "$fonts/pinyin.new" && mv "$fonts/pinyin.new" "$fonts/wqy-microhei-pinyin.ttf" ||
+        die "cannot make the Chinese face"
+    echo "$setup" >"$WINEPREFIX/ready"
 }
 
 # Points WINEPREFIX at a throw-away copy of a clean prefix. Wine rewrites only the registry in
