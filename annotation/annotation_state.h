@@ -4,9 +4,10 @@
 
 #include <unknwn.h>
 
-#include <string>
+#include <vector>
 
 #include "annotation/caret.h"
+#include "annotation/key_injection.h"
 
 namespace zavu {
 
@@ -15,14 +16,25 @@ struct AnnotationState {
     bool inKeyHandler = false;  // Queued output waits while this is set.
 
     bool rubyBusy = false;      // An output is being typed, and its keys come back as echoes.
-    unsigned keyEchoCount = 0;  // Keys other than VK_PACKET seen while busy.
-    int rubyEntersToPass = 0;   // Enter presses of the running output that are still to come.
-    std::string deferredKeys;   // Letters that the user typed while busy, in lower case.
+    unsigned keyEchoCount = 0;  // The writer's own keys, other than VK_PACKET, seen while busy.
+    // The writer is at work: outputs are being typed, or the keys held back are typed again.
+    bool writing = false;
+    // Keys that the user typed while the writer was at work, in order. They are typed again once
+    // it has finished, so that typing ahead gives what typing slowly would.
+    std::vector<HeldKey> heldKeys;
+    unsigned replayedKeysSeen = 0;  // So that each key typed again waits for the one before.
 
     bool afterRubyOutput = false;  // The latest text written was annotation.
     bool rubyReady = false;        // And the caret has not been moved since.
     bool rubyFromEnter = false;    // The user has pressed Enter since the last output.
     bool rubyGroupStarted = false;
+
+    // Whether a key of that origin has to wait for the writer. A key that is typed again goes
+    // through unless another output has begun meanwhile.
+    bool holdsBack(KeyOrigin origin) const {
+        if (origin == KeyOrigin::Replay) return rubyBusy;
+        return origin == KeyOrigin::User && (writing || !heldKeys.empty());
+    }
 };
 
 // What the writers need of the text service.

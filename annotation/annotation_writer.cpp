@@ -2,7 +2,9 @@
 
 #include <wrl/client.h>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "annotation/key_injection.h"
 #include "annotation/message_pump.h"
@@ -23,7 +25,9 @@ constexpr UINT_PTR kShiftTimer = 1;
 constexpr UINT kShiftPollMs = 50;
 constexpr int kShiftReleaseRounds = 60;
 
+// Between two keys typed again, and at most until the key sink has seen the first.
 constexpr DWORD kReplayPauseMs = 40;
+constexpr DWORD kReplayLongestMs = 300;
 
 bool shiftIsHeld() {
     return GetAsyncKeyState(VK_SHIFT) < 0;
@@ -77,7 +81,7 @@ MessageResult AnnotationWriter::onMessage(const Message& message) {
 }
 
 void AnnotationWriter::onPosted(UINT message) {
-    if (m_running || (m_queue.empty() && m_state.deferredKeys.empty())) return;
+    if (m_state.writing || (m_queue.empty() && m_state.heldKeys.empty())) return;
     if (!m_state.inKeyHandler) return run(false);
     if (message == WM_RUBY_EXEC) debugLog("RUBY exec defer (still in key handler)");
     post(message);
@@ -85,19 +89,26 @@ void AnnotationWriter::onPosted(UINT message) {
 
 // Whatever is queued meanwhile is written by the call that is already running.
 void AnnotationWriter::run(bool insideKeyHandler) {
-    if (m_running) return;
+    if (m_state.writing) return;
     // Declared first: giving it up may destroy this object.
     const Microsoft::WRL::ComPtr<IUnknown> keepAlive(m_host.owner);
-    const ScopedFlag running(m_running);
+    const ScopedFlag writing(m_state.writing);
 
-    while (!m_queue.empty()) {
-        if (!waitForShiftUp()) return;
-        writeNext();
-        // The next output has to see the document with the last cell of this one in it.
-        if (!m_queue.empty()) pumpOnce();
+    // A key typed again may choose a word, whose output then comes before the keys after it.
+    for (Replay replay = Replay::OutputQueued; replay == Replay::OutputQueued;) {
+        while (!m_queue.empty()) {
+            if (!waitForShiftUp()) return;
+            writeNext();
+            // The next output has to see the document with the last cell of this one in it.
+            if (!m_queue.empty()) pumpOnce();
+        }
+        if (insideKeyHandler) break;
+        replay = replayUntilOutput();
+        if (replay == Replay::Waiting) return;
     }
-    if (!insideKeyHandler) replayDeferredKeys();
-    if (!m_queue.empty() || !m_state.deferredKeys.empty()) post(WM_RUBY_EXEC);
+    if (m_queue.empty() && m_state.heldKeys.empty()) return;
+    // Keys cannot be handled inside the handler of another: they go to the queue of the thread.
+    if (!post(WM_RUBY_EXEC) && insideKeyHandler) sendHeldKeys();
 }
 
 // With Shift down the arrow keys would select the user's text, and the typing would replace it.
@@ -132,14 +143,39 @@ void AnnotationWriter::writeNext() {
     }
 }
 
-void AnnotationWriter::replayDeferredKeys() {
-    const std::string letters = std::exchange(m_state.deferredKeys, {});
-    if (!letters.empty()) debugLog("RUBY replay deferred keys '%s'", letters.c_str());
-    for (const char letter : letters) {
-        if (!isAsciiLower(letter)) continue;
-        sendScanCodePress(letter - 'a' + 'A');
-        pumpFor(kReplayPauseMs, Pace::Brisk);
+AnnotationWriter::Replay AnnotationWriter::replayUntilOutput() {
+    std::vector<HeldKey>& held = m_state.heldKeys;
+    if (held.empty()) return Replay::Done;
+    if (!waitForModifiersUp()) return Replay::Waiting;
+    debugLog("RUBY replay %zu held keys", held.size());
+    while (!held.empty() && m_queue.empty()) {
+        const HeldKey key = held.front();
+        held.erase(held.begin());
+        const unsigned seen = m_state.replayedKeysSeen;
+        sendReplayedKey(key);
+        pumpUntil(Pace::Brisk, kReplayLongestMs, [&](const PumpRound& round) {
+            return round.elapsedMs >= kReplayPauseMs && m_state.replayedKeysSeen != seen;
+        });
     }
+    return m_queue.empty() ? Replay::Done : Replay::OutputQueued;
+}
+
+// The modifiers of a held key are pressed around it, which would not do while the user holds one.
+// Not for ever, though: until the keys have been typed again, every key that follows waits too.
+bool AnnotationWriter::waitForModifiersUp() {
+    constexpr int kModifiers[] = {VK_SHIFT, VK_CONTROL, VK_MENU};
+    const bool held =
+        std::ranges::any_of(kModifiers, [](int key) { return GetAsyncKeyState(key) < 0; });
+    if (held && ++m_modifierPolls <= kShiftReleaseRounds && exists() &&
+        SetTimer(hwnd(), kShiftTimer, kShiftPollMs, nullptr)) {
+        return false;
+    }
+    m_modifierPolls = 0;
+    return true;
+}
+
+void AnnotationWriter::sendHeldKeys() {
+    for (const HeldKey& key : std::exchange(m_state.heldKeys, {})) sendReplayedKey(key);
 }
 
 }  // namespace zavu

@@ -32,18 +32,22 @@ private:
         std::string pinyin;
     };
 
+    enum class Replay { Done, OutputQueued, Waiting };
+
     MessageResult onMessage(const Message& message) override;
     bool post(UINT message);
     void onPosted(UINT message);
     void run(bool insideKeyHandler);
     bool waitForShiftUp();
     void writeNext();
-    void replayDeferredKeys();
+    Replay replayUntilOutput();
+    bool waitForModifiersUp();
+    void sendHeldKeys();
 
     AnnotationState& m_state;
     AnnotationHost m_host;
     std::deque<Output> m_queue;
-    bool m_running = false;  // Unlike rubyBusy, also between outputs and while keys are replayed.
+    int m_modifierPolls = 0;  // Looks at the modifiers since the held keys were first due.
 };
 
 }  // namespace zavu

@@ -1,9 +1,41 @@
 #include "annotation/key_injection.h"
 
+#include <algorithm>
+#include <iterator>
+#include <ranges>
 #include <utility>
 
 namespace zavu {
 namespace {
+
+constexpr ULONG_PTR kWriterMark = 0x5A415657;
+constexpr ULONG_PTR kReplayMark = 0x5A415652;
+
+ULONG_PTR markOf(KeyOrigin origin) {
+    switch (origin) {
+        case KeyOrigin::Writer:
+            return kWriterMark;
+        case KeyOrigin::Replay:
+            return kReplayMark;
+        case KeyOrigin::User:
+            break;
+    }
+    return 0;
+}
+
+// Without the flag these would be the numeric keypad's keys, or the left-hand modifiers.
+bool isExtendedKey(WORD virtualKey) {
+    constexpr WORD kOthers[] = {VK_INSERT, VK_DELETE, VK_DIVIDE, VK_RSHIFT, VK_RCONTROL,
+                                VK_RMENU,  VK_LWIN,   VK_RWIN,   VK_APPS};
+    return (virtualKey >= VK_PRIOR && virtualKey <= VK_DOWN) ||
+           std::ranges::find(kOthers, virtualKey) != std::end(kOthers);
+}
+
+INPUT replayEvent(WORD virtualKey, DWORD flags) {
+    const auto scanCode = static_cast<WORD>(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC));
+    const DWORD extended = isExtendedKey(virtualKey) ? KEYEVENTF_EXTENDEDKEY : 0;
+    return keyboardEvent(virtualKey, scanCode, flags | extended, KeyOrigin::Replay);
+}
 
 void appendPress(std::vector<INPUT>& events, WORD virtualKey, WORD scanCode, DWORD flags) {
     events.push_back(keyboardEvent(virtualKey, scanCode, flags));
@@ -12,10 +44,22 @@ void appendPress(std::vector<INPUT>& events, WORD virtualKey, WORD scanCode, DWO
 
 }  // namespace
 
-INPUT keyboardEvent(WORD virtualKey, WORD scanCode, DWORD flags) {
+INPUT keyboardEvent(WORD virtualKey, WORD scanCode, DWORD flags, KeyOrigin origin) {
     INPUT event{.type = INPUT_KEYBOARD};
-    event.ki = {.wVk = virtualKey, .wScan = scanCode, .dwFlags = flags};
+    event.ki = {
+        .wVk = virtualKey, .wScan = scanCode, .dwFlags = flags, .dwExtraInfo = markOf(origin)};
     return event;
+}
+
+KeyOrigin originOfCurrentKey() {
+    switch (static_cast<ULONG_PTR>(GetMessageExtraInfo())) {
+        case kWriterMark:
+            return KeyOrigin::Writer;
+        case kReplayMark:
+            return KeyOrigin::Replay;
+        default:
+            return KeyOrigin::User;
+    }
 }
 
 void sendEvents(std::vector<INPUT> events) {
@@ -30,10 +74,18 @@ void sendKeyPresses(std::initializer_list<KeyPresses> presses) {
     sendEvents(std::move(events));
 }
 
-void sendScanCodePress(WORD virtualKey) {
+void sendReplayedKey(const HeldKey& key) {
+    std::vector<WORD> modifiers;
+    if (key.shift) modifiers.push_back(VK_LSHIFT);
+    if (key.ctrl) modifiers.push_back(VK_LCONTROL);
+    if (key.alt) modifiers.push_back(VK_LMENU);
     std::vector<INPUT> events;
-    const auto scanCode = static_cast<WORD>(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC));
-    appendPress(events, virtualKey, scanCode, KEYEVENTF_SCANCODE);
+    for (const WORD modifier : modifiers) events.push_back(replayEvent(modifier, 0));
+    events.push_back(replayEvent(key.virtualKey, 0));
+    events.push_back(replayEvent(key.virtualKey, KEYEVENTF_KEYUP));
+    for (const WORD modifier : modifiers | std::views::reverse) {
+        events.push_back(replayEvent(modifier, KEYEVENTF_KEYUP));
+    }
     sendEvents(std::move(events));
 }
 

@@ -80,7 +80,6 @@ std::string CaretTrack::describe() const {
 
 RubySession::RubySession(AnnotationState& state, const AnnotationHost& host)
     : m_state(state), m_host(host) {
-    m_state.rubyEntersToPass = 0;
     m_state.rubyBusy = true;
     if (const auto raise = timerResolution().raise) raise(kTimerResolutionMs);
 }
@@ -122,7 +121,6 @@ void RubySession::pressUp(bool thenEnd) const {
 }
 
 void RubySession::pressEnterAfter(WORD sideKey, int columns, bool viaLineEnd) const {
-    ++m_state.rubyEntersToPass;
     sendKeyPresses({{sideKey, columns}, {VK_END, viaLineEnd}, {VK_RETURN}});
 }
 

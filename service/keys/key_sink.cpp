@@ -21,28 +21,36 @@ KeyResult passWhileInactive(ZAVUTip& tip, const Key&) {
     return tip.activated ? KeyResult::Next : KeyResult::Pass;
 }
 
+bool isAltKey(UINT vk) {
+    return vk == VK_MENU || vk == VK_LMENU || vk == VK_RMENU;
+}
+
 // The annotation writer's own keys come back here, and it counts them to know that the application
-// has had them. It types no letters: those are the user's, and must not land in its lines.
+// has had them. The user's keys wait until it has finished, and are then typed again in order.
+// Shift and Ctrl go on to be tracked; what they do alone waits as well (modifier_keys.cpp).
 KeyResult testKeyDuringAnnotation(ZAVUTip& tip, const Key& key) {
-    if (!tip.annotation.rubyBusy) return KeyResult::Next;
-    if (key.isLetter() && !key.ctrl && !key.alt) return KeyResult::Eat;
-    ++tip.annotation.keyEchoCount;
-    return KeyResult::Pass;
+    AnnotationState& annotation = tip.annotation;
+    const KeyOrigin origin = originOfCurrentKey();
+    if (origin == KeyOrigin::Replay && !key.isModifier() && !isAltKey(key.vk)) {
+        ++annotation.replayedKeysSeen;
+    }
+    if (annotation.rubyBusy && origin == KeyOrigin::Writer) {
+        ++annotation.keyEchoCount;
+        return KeyResult::Pass;
+    }
+    if (!annotation.holdsBack(origin)) return KeyResult::Next;
+    return key.isModifier() ? KeyResult::Next : KeyResult::Eat;
 }
 
 KeyResult keyDuringAnnotation(ZAVUTip& tip, const Key& key) {
     AnnotationState& annotation = tip.annotation;
-    if (!annotation.rubyBusy) return KeyResult::Next;
-    if (key.isLetter()) {
-        annotation.deferredKeys += key.character();
-        return KeyResult::Eat;
+    const KeyOrigin origin = originOfCurrentKey();
+    if (annotation.rubyBusy && origin == KeyOrigin::Writer) return KeyResult::Pass;
+    if (!annotation.holdsBack(origin) || key.isModifier()) return KeyResult::Next;
+    // Alt alone would open the application's menu in the middle of the output.
+    if (!isAltKey(key.vk)) {
+        annotation.heldKeys.push_back({static_cast<WORD>(key.vk), key.shift, key.ctrl, key.alt});
     }
-    if (key.vk != VK_RETURN) return KeyResult::Pass;
-    if (annotation.rubyEntersToPass > 0) {
-        --annotation.rubyEntersToPass;
-        return KeyResult::Pass;
-    }
-    annotation.rubyReady = false;
     return KeyResult::Eat;
 }
 

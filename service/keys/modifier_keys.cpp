@@ -46,9 +46,18 @@ void onCtrlAlone(ZAVUTip& tip) {
     }
 }
 
+// While the annotation writer is at work, what a modifier does alone waits for the keys before it.
+bool holdsBackRelease(ZAVUTip& tip, WORD modifier) {
+    AnnotationState& annotation = tip.annotation;
+    if (!annotation.holdsBack(originOfCurrentKey())) return false;
+    annotation.heldKeys.push_back({modifier});
+    return true;
+}
+
 KeyResult releaseShift(ZAVUTip& tip, const Key& key) {
     const bool alone = std::exchange(tip.modifiers.shiftAlone, false) && !key.alt && !key.ctrl;
-    if (alone) onShiftAlone(tip);
+    const WORD side = tip.modifiers.shiftIsLeft ? VK_LSHIFT : VK_RSHIFT;
+    if (alone && !holdsBackRelease(tip, side)) onShiftAlone(tip);
     tip.annotationWriter.onShiftReleased();
     return eatOrNext(alone);
 }
@@ -77,7 +86,10 @@ KeyResult modifierRelease(ZAVUTip& tip, const Key& key) {
     if (!key.isModifier()) return KeyResult::Pass;
     if (tip.synthesized.swallowModifierStroke()) return KeyResult::Eat;
     if (key.isShiftKey()) return releaseShift(tip, key);
-    if (std::exchange(tip.modifiers.ctrlAlone, false) && g_config.hotkeys_default) onCtrlAlone(tip);
+    if (std::exchange(tip.modifiers.ctrlAlone, false) && g_config.hotkeys_default &&
+        !holdsBackRelease(tip, VK_LCONTROL)) {
+        onCtrlAlone(tip);
+    }
     return KeyResult::Pass;
 }
 

@@ -93,6 +93,38 @@ TEST(DuringAnOutput, TheUsersLettersAreTypedAfterIt) {
     expectDocument(scenario, kAboveCharacters + kNiHao + "<Space>", kBothWords);
 }
 
+// Whatever the user types while an output is written waits for it, and the document ends as if
+// they had typed it afterwards. All keys after the first Space are in the queue before the first
+// output begins; the second comes while the keys after it are still there.
+TEST(DuringAnOutput, TypingAheadGivesWhatTypingSlowlyGives) {
+    const std::string ahead[] = {"<Enter>" + kNiHao, ",", " 1!", "<Shift>hi"};
+    for (const ControlKind control : {ControlKind::Edit, ControlKind::RichEdit}) {
+        for (const std::string& mode : {kAboveCharacters, kAboveWord}) {
+            for (const std::string& keys : ahead) {
+                SCOPED_TRACE(mode + kNiHao + kZhongGuo + keys);
+                Scenario slowly({.control = control});
+                const std::string expected =
+                    visibleBlanks(slowly.type(mode + kNiHao + kZhongGuo + keys));
+                Scenario quickly({.control = control});
+                // So soon after activation Shift is taken for a part of the switch to the input
+                // method; the slow typist waits as well.
+                if (keys.starts_with("<Shift>")) Sleep(1000);
+                quickly.type(mode + "nixhaox");
+                queueKeys("<Space>" + kZhongGuo + keys);
+                settle();
+                const std::string document = visibleBlanks(quickly.document());
+                EXPECT_TRUE(document == expected)
+                    << "expected:\n[" << expected << "]\ngot:\n[" << document << ']';
+                if (mode == kAboveCharacters && keys == ahead[0]) {
+                    quickly.screenshot(control == ControlKind::Edit
+                                           ? "annotation_typed_ahead"
+                                           : "annotation_typed_ahead_rich");
+                }
+            }
+        }
+    }
+}
+
 TEST(DuringAnOutput, AHostThatEchoesNoKeyStillGetsEverything) {
     Scenario scenario({.quirk = Quirk::HidesInjectedKeys});
     expectDocument(scenario, kAboveCharacters + kNiHao + kZhongGuo, kBothWords);
