@@ -54,19 +54,24 @@ KeyResult keyDuringAnnotation(ZAVUTip& tip, const Key& key) {
     return KeyResult::Eat;
 }
 
-// The next annotation can extend the lines of the last one only while the caret is where it was.
+// The next annotation can extend the lines of the last one only while the caret is where it was,
+// and a mark goes into its cells only right after it.
 KeyResult noteCaretMove(ZAVUTip& tip, const Key& key) {
     AnnotationState& annotation = tip.annotation;
     const InputState& state = tip.state;
-    constexpr UINT kEditingKeys[] = {VK_BACK, VK_TAB, VK_ESCAPE, VK_DELETE};
-    if (contains(kEditingKeys, key.vk) || (key.vk >= VK_PRIOR && key.vk <= VK_DOWN)) {
-        annotation.rubyReady = false;
+    constexpr UINT kEditingKeys[] = {VK_BACK, VK_TAB, VK_ESCAPE, VK_DELETE, VK_RETURN};
+    if (!contains(kEditingKeys, key.vk) && (key.vk < VK_PRIOR || key.vk > VK_DOWN)) {
+        return KeyResult::Next;
+    }
+    annotation.rubyReady = false;
+    const bool reachesDocument = !state.input.composing && !state.list.candsShown;
+    if (reachesDocument) annotation.afterRubyOutput = false;
+    const bool writesAbove = state.modes.zhuyin == AnnotationMode::AboveCharacters ||
+                             state.modes.zhuyin == AnnotationMode::AboveWord;
+    if (key.vk != VK_RETURN) {
         annotation.rubyFromEnter = false;
-    } else if (key.vk == VK_RETURN) {
-        const bool writesAbove = state.modes.zhuyin == AnnotationMode::AboveCharacters ||
-                                 state.modes.zhuyin == AnnotationMode::AboveWord;
-        if (writesAbove && !state.input.composing) annotation.rubyFromEnter = true;
-        annotation.rubyReady = false;
+    } else if (writesAbove && !state.input.composing) {
+        annotation.rubyFromEnter = true;
     }
     return KeyResult::Next;
 }

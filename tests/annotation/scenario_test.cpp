@@ -50,6 +50,17 @@ TEST(AboveCharacters, AControlWithoutASystemCaretUsesTheLineAbove) {
     }
 }
 
+TEST(AboveCharacters, AMarkAfterEnterOrAMoveOfTheCaretIsPlainText) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"<Enter>,", "_nǐ___hǎo_\n_你___好__\n，"},
+        {"<Left>,", "_nǐ___hǎo_\n_你___好_，_"},
+    };
+    for (const auto& [keys, expected] : cases) {
+        Scenario scenario;
+        expectDocument(scenario, kAboveCharacters + kNiHao + keys, expected);
+    }
+}
+
 TEST(AboveCharacters, CharactersBeyondTheSyllablesAreWrittenToo) {
     Scenario scenario({.moreWords = "熊猫 mao1 100 n"});
     expectDocument(scenario, kAboveCharacters + "maov<Space>", "_māo______\n_熊___猫__");
