@@ -1,3 +1,5 @@
+#include <cstdlib>
+#include <optional>
 #include <utility>
 
 #include "annotation/edit_control.h"
@@ -22,6 +24,13 @@ constexpr DWORD blindDownMs(int lefts) {
     return 500 + 15 * lefts;
 }
 
+// Whether the caret is on the line where it was before Up, as the source of the track sees it.
+bool staysOnItsLine(const CaretProbe& beforeUp, const CaretTrack& track) {
+    const auto before = beforeUp.through(track.source);
+    const auto after = track.before.through(track.source);
+    return before && after && std::abs(after->y - before->y) < caretThreshold();
+}
+
 class CharacterOutput {
 public:
     CharacterOutput(RubySession& session, const std::string& chars, const std::string& pinyin);
@@ -31,7 +40,8 @@ private:
     bool beginsNewGroup();
     void insertAboveCaretLine();
     void typeBothLines(bool opensLine);
-    void goUp() const;
+    // Returns where the caret was before.
+    CaretProbe goUp() const;
     void goBackDown(const CaretTrack& track) const;
     void openLineBelow() const;
     void pressEndIfWasAtEnd(DWORD waitMs) const;
@@ -96,7 +106,7 @@ void CharacterOutput::insertAboveCaretLine() {
 // With `opensLine` the caret's line becomes the pinyin line.
 void CharacterOutput::typeBothLines(bool opensLine) {
     const bool navigates = !isRubyNoArrows();
-    if (navigates && !opensLine) goUp();
+    const auto beforeUp = navigates && !opensLine ? std::optional(goUp()) : std::nullopt;
     logRubyCaret(opensLine ? "batch-new" : "batch-UP", 0, 1);
     logDocumentTail("up");
 
@@ -105,6 +115,12 @@ void CharacterOutput::typeBothLines(bool opensLine) {
         logDocumentTail("py");
     });
     debugLog("RUBY batch-src-pick %s", track.describe().c_str());
+    // A control that tells nothing of its lines may have had none above the caret. The source that
+    // followed the pinyin shows whether Up went anywhere; others may report a fixed point.
+    if (beforeUp && staysOnItsLine(*beforeUp, track)) {
+        debugLog("RUBY batch-first-line: Up stayed on the line");
+        opensLine = true;
+    }
 
     if (navigates && opensLine) openLineBelow();
     if (navigates && !opensLine) goBackDown(track);
@@ -118,9 +134,11 @@ void CharacterOutput::typeBothLines(bool opensLine) {
     debugTrace("[ZAVU] Ruby output(batch): %zu syllables done\n", m_cellCount);
 }
 
-void CharacterOutput::goUp() const {
+CaretProbe CharacterOutput::goUp() const {
+    const CaretProbe before = m_session.probeCaret();
     m_session.pressUp(false);
     pressEndIfWasAtEnd(kEndAboveMs);
+    return before;
 }
 
 void CharacterOutput::goBackDown(const CaretTrack& track) const {

@@ -74,6 +74,7 @@ public:
         return {pickCaretSource(before, after), before, after};
     }
     std::optional<POINT> readCaret(CaretSource source) const;
+    CaretProbe probeCaret() const { return zavu::probeCaret(m_host.readCaretRect); }
 
     void waitForCaretDown(const CaretTrack& track, DWORD blindLimitMs) const;
     DownVerdict caretMovedDown(CaretSource source, std::optional<POINT> reference,
@@ -82,8 +83,6 @@ public:
                          const ColumnAlignment& alignment) const;
 
 private:
-    CaretProbe probeCaret() const { return zavu::probeCaret(m_host.readCaretRect); }
-
     AnnotationState& m_state;
     const AnnotationHost& m_host;
     DWORD m_start = GetTickCount();

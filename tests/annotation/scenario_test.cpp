@@ -50,6 +50,14 @@ TEST(AboveCharacters, AControlWithoutASystemCaretUsesTheLineAbove) {
     }
 }
 
+// The framework shows that Up went nowhere.
+TEST(AboveCharacters, AControlWithoutASystemCaretOpensTheLinesOnItsFirstLine) {
+    Scenario scenario({.control = ControlKind::FrameworkOnly});
+    expectDocument(scenario, kAboveCharacters + kNiHao + kZhongGuo, kBothWords);
+    Scenario aboveWord({.control = ControlKind::FrameworkOnly});
+    expectDocument(aboveWord, kAboveWord + kZhongGuo, "zhōngguó \n中国     ");
+}
+
 TEST(AboveCharacters, AMarkAfterEnterOrAMoveOfTheCaretIsPlainText) {
     const std::pair<std::string, std::string> cases[] = {
         {"<Enter>,", "_nǐ___hǎo_\n_你___好__\n，"},
