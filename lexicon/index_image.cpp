@@ -4,6 +4,7 @@
 #include <bit>
 #include <compare>
 #include <cstring>
+#include <limits>
 
 namespace zavu {
 namespace {
@@ -130,7 +131,7 @@ public:
         std::vector<char> image(header.textsAt() + textBytes);
         putValue(image, 0, header);
         writeKeys(image, header);
-        putValue(image, 0, checksumOf({image.data(), image.size()}, m_entries));
+        sealImage(image, m_entries);
         return image;
     }
 
@@ -241,15 +242,110 @@ private:
     std::string m_texts;
 };
 
+// Whether every count and distance in the image stays inside it and inside the dictionary. A
+// checksum only tells damage, and anyone can write a file with a fitting one. Each section is read
+// once, front to back, so that the check costs a fraction of the checksum.
+class ImageCheck {
+public:
+    static bool holds(std::string_view image, std::size_t entryCount) {
+        if (image.size() < sizeof(Header)) return false;
+        const ImageCheck check(image, entryCount);
+        return check.sectionsFit() && check.slotsEnd() && check.keysPointInside() &&
+               check.entriesExist();
+    }
+
+private:
+    ImageCheck(std::string_view image, std::size_t entryCount)
+        : m_image(image), m_header(valueAt<Header>(image, 0)), m_entryCount(entryCount) {}
+
+    // In 64 bits, so that no count can wrap an offset round in a 32-bit program. From then on the
+    // header's offsets are those of bytes inside the image.
+    bool sectionsFit() const {
+        const std::uint64_t keys = std::uint64_t{m_header.keyCount} + m_header.characterKeyCount;
+        const std::uint64_t size = sizeof(Header) + keys * sizeof(IndexKey) +
+                                   std::uint64_t{m_header.slotCount} * sizeof(std::uint32_t) +
+                                   std::uint64_t{m_header.postingCount} * sizeof(EntryIndex);
+        return size <= m_image.size();
+    }
+
+    // A search probes from the slot of its key onwards until it meets its key or an empty slot.
+    bool slotsEnd() const {
+        const auto slots = sectionOf<std::uint32_t>(m_header.slotsAt(), m_header.slotCount);
+        const std::uint32_t keys = m_header.keyCount;
+        return std::has_single_bit(m_header.slotCount) &&
+               std::ranges::find(slots, 0u) != slots.end() &&
+               !anyOf(slots, [keys](std::uint32_t slot) { return slot > keys; });
+    }
+
+    // The text of each key inside the image, and its entries inside the section of entries.
+    bool keysPointInside() const {
+        const auto keys = sectionOf<IndexKey::Fields>(
+            m_header.keyAt(0), std::size_t{m_header.keyCount} + m_header.characterKeyCount);
+        const std::uint64_t postingsAt = m_header.postingsAt();
+        const std::uint64_t postingsSize = m_header.textsAt() - postingsAt;
+        std::uint64_t offset = m_header.keyAt(0);
+        bool outside = false;
+        for (const IndexKey::Fields& key : keys) {
+            // Wraps round below the postings, far beyond their size.
+            const std::uint64_t entriesAt = offset + key.entriesDistance - postingsAt;
+            outside |= entriesAt > postingsSize || entriesAt % sizeof(EntryIndex) != 0;
+            outside |=
+                entriesAt + std::uint64_t{key.entryCount} * sizeof(EntryIndex) > postingsSize;
+            outside |= offset + key.textDistance + key.length > m_image.size();
+            offset += sizeof(IndexKey);
+        }
+        return !outside;
+    }
+
+    bool entriesExist() const {
+        const auto entries = sectionOf<std::uint32_t>(m_header.postingsAt(), m_header.postingCount);
+        // Read unsigned, a negative number is beyond any count.
+        const auto count = static_cast<std::uint32_t>(
+            std::min<std::size_t>(m_entryCount, std::numeric_limits<EntryIndex>::max()));
+        return !anyOf(entries, [count](std::uint32_t entry) { return entry >= count; });
+    }
+
+    // Whether the test holds for any of the values. The test must not branch, so that the compiler
+    // can make it test a block of values at once.
+    template <typename Test>
+    static bool anyOf(std::span<const std::uint32_t> values, Test test) {
+        constexpr std::size_t kBlock = 16;
+        std::uint32_t holds = 0;
+        std::size_t i = 0;
+        for (; i + kBlock <= values.size(); i += kBlock) {
+            for (std::size_t j = 0; j < kBlock; ++j) holds |= test(values[i + j]);
+        }
+        for (; i < values.size(); ++i) holds |= test(values[i]);
+        return holds != 0;
+    }
+
+    // Whatever the counts, each section begins at a multiple of four bytes.
+    template <typename Value>
+    std::span<const Value> sectionOf(std::size_t offset, std::size_t count) const {
+        return {reinterpret_cast<const Value*>(m_image.data() + offset), count};
+    }
+
+    std::string_view m_image;
+    Header m_header;
+    std::size_t m_entryCount;
+};
+
 }  // namespace
 
 std::vector<char> build_index(std::span<const DictEntry> entries) {
     return ImageBuilder(entries).build();
 }
 
+void sealImage(std::span<char> image, std::span<const DictEntry> entries) {
+    if (image.size() < sizeof(Header)) return;
+    const std::uint64_t checksum = checksumOf({image.data(), image.size()}, entries);
+    std::memcpy(image.data(), &checksum, sizeof checksum);
+}
+
 bool isImageOf(std::string_view image, std::span<const DictEntry> entries) {
     return image.size() >= sizeof(Header) &&
-           valueAt<Header>(image, 0).checksum == checksumOf(image, entries);
+           valueAt<Header>(image, 0).checksum == checksumOf(image, entries) &&
+           ImageCheck::holds(image, entries.size());
 }
 
 IndexTables tablesOfImage(std::string_view image) {

@@ -63,7 +63,11 @@ constexpr std::uint32_t hashOfKey(std::string_view key) {
 }
 
 std::vector<char> build_index(std::span<const DictEntry> entries);
-// Whether the bytes are, undamaged, what build_index makes of exactly these entries.
+// Writes the checksum by which the image counts as that of these entries.
+void sealImage(std::span<char> image, std::span<const DictEntry> entries);
+// Whether the bytes are, undamaged, what build_index makes of exactly these entries. An image with
+// a fitting checksum must also keep every key, slot and entry number inside itself and the
+// dictionary, so that no file can send a search astray.
 bool isImageOf(std::string_view image, std::span<const DictEntry> entries);
 // The image must be one that build_index made.
 IndexTables tablesOfImage(std::string_view image);

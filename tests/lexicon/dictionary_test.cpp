@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
+
 #include "lexicon/dict_search.h"
 #include "lexicon/main_dict.h"
 #include "tests/support/fixture_dict.h"
@@ -93,6 +96,68 @@ TEST_F(Dictionary, APrebuiltIndexCountsOnlyWhileItAndTheWordsAreUnchanged) {
     EXPECT_EQ(found("zhong"), "重 中 众");
     ASSERT_TRUE(load(std::string(words).replace(words.find("zhong1"), 1, "c")));
     EXPECT_EQ(found("chong"), "中");
+}
+
+// Damage that a checksum cannot show, since anyone can write a fitting one.
+TEST_F(Dictionary, AnIndexThatPointsOutsideItselfOrTheWordsIsBuiltAfresh) {
+    const std::string words = fixtureDict(kWords);
+    ASSERT_TRUE(load(words));
+    const auto searches = [this] {
+        return found("zhong", {.prefix = true}) + "|" + found("zg", {.expandInitials = true}) +
+               "|" + found("huar") + "|" + found("renmin");
+    };
+    const std::string expected = searches();
+    const std::vector<char> built = build_index(dict.entries());
+    const std::string image(built.begin(), built.end());
+    const IndexTables tables = tablesOfImage(image);
+    const auto offsetOf = [&](const void* field) {
+        return static_cast<std::size_t>(static_cast<const char*>(field) - image.data());
+    };
+    const auto put = [](std::string& bytes, std::size_t offset, std::uint32_t value) {
+        std::memcpy(bytes.data() + offset, &value, sizeof value);
+    };
+    constexpr std::size_t kKeyCountAt = 8, kSlotCountAt = 16;
+    const std::size_t firstKeyAt = offsetOf(tables.sortedKeys.data());
+    const std::size_t lastKeyAt = offsetOf(&tables.sortedKeys.back());
+    const std::size_t firstEntryAt = offsetOf(tables.sortedKeys.front().entries().data());
+    const std::size_t slotsAt = offsetOf(tables.slots.data());
+    const auto slotAt = [&](std::size_t slot) { return slotsAt + slot * sizeof(std::uint32_t); };
+    const std::size_t anEmptySlot = std::ranges::find(tables.slots, 0u) - tables.slots.begin();
+    const auto keyCount = static_cast<std::uint32_t>(tables.sortedKeys.size());
+
+    const std::pair<const char*, std::function<void(std::string&)>> kDamage[] = {
+        {"a huge key count", [&](std::string& bytes) { put(bytes, kKeyCountAt, 0x10000000); }},
+        {"a key count past the end",
+         [&](std::string& bytes) { put(bytes, kKeyCountAt, 0xFFFFFFFF); }},
+        {"a slot count that is no power of two",
+         [&](std::string& bytes) { put(bytes, kSlotCountAt, tables.slots.size() - 1); }},
+        {"a text past the end", [&](std::string& bytes) { put(bytes, lastKeyAt, bytes.size()); }},
+        {"entries past the end", [&](std::string& bytes) { put(bytes, lastKeyAt + 8, 1000); }},
+        {"entries before the entries", [&](std::string& bytes) { put(bytes, firstKeyAt + 4, 0); }},
+        {"entries out of step",
+         [&](std::string& bytes) { put(bytes, firstKeyAt + 4, sizeof(EntryIndex) * 40 + 1); }},
+        {"an entry past the words",
+         [&](std::string& bytes) { put(bytes, firstEntryAt, dict.entries().size()); }},
+        {"a negative entry", [&](std::string& bytes) { put(bytes, firstEntryAt, 0xFFFFFFFF); }},
+        {"a slot past the keys",
+         [&](std::string& bytes) { put(bytes, slotAt(anEmptySlot), keyCount + 1); }},
+        {"all slots set",
+         [&](std::string& bytes) {
+             for (std::size_t slot = 0; slot < tables.slots.size(); ++slot) {
+                 if (tables.slots[slot] == 0) put(bytes, slotAt(slot), 1);
+             }
+         }},
+        {"a cut end", [&](std::string& bytes) { bytes.resize(bytes.size() - 1); }},
+    };
+    for (const auto& [name, damage] : kDamage) {
+        std::string damaged = image;
+        damage(damaged);
+        sealImage(damaged, dict.entries());
+        EXPECT_FALSE(isImageOf(damaged, dict.entries())) << name;
+        folder.write("words.idx", damaged);
+        ASSERT_TRUE(load(words));
+        EXPECT_EQ(searches(), expected) << name;
+    }
 }
 
 TEST_F(Dictionary, SearchesAndRanks) {

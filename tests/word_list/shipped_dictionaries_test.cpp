@@ -104,6 +104,8 @@ TEST_F(ShippedWordListTest, HoldsEveryStandardCharacterAndOverAHundredThousandWo
     EXPECT_GE(characters.size(), 8105u);
     EXPECT_GE(words, 100'000);
     EXPECT_LE(dict().entries().size(), 320'000u) << "Every application loads this.";
+    EXPECT_TRUE(isImageOf(MappedFile(kBuilt / "lanwxingy.idx").bytes(), dict().entries()))
+        << "Every application would build the index for itself.";
 }
 
 TEST_F(ShippedWordListTest, QuanpinGivesEverydayTextFirst) {
