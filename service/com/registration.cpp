@@ -20,10 +20,6 @@ constexpr const wchar_t* kCategories[] = {
     L"{49D2F9CE-1F5E-11D7-A6D3-00065B84435C}", L"{49D2F9CF-1F5E-11D7-A6D3-00065B84435C}",
     L"{13A016DF-560B-46CD-947A-4C3AF1E0E35D}", L"{3AF314A2-D79F-4B1B-9992-15086D339B05}"};
 
-// Never written by this version, but removed with the rest.
-constexpr const wchar_t* kKeyboardLayoutKey =
-    L"SYSTEM\\CurrentControlSet\\Control\\Keyboard Layouts\\E0220804";
-
 std::wstring operator/(const std::wstring& key, const std::wstring& subkey) {
     return key + L'\\' + subkey;
 }
@@ -211,12 +207,13 @@ void unregisterServer() {
                                               kLanguageProfile, 0);
         });
 
+    // Only the keys that registration writes: any other, such as a keyboard layout, may be
+    // another product's.
     const std::pair<HKEY, std::wstring> trees[] = {{HKEY_LOCAL_MACHINE, classKey()},
                                                    {HKEY_CURRENT_USER, tipKey()},
                                                    {HKEY_LOCAL_MACHINE, tipKey()},
                                                    {HKEY_CURRENT_USER, profileAddInKey()},
-                                                   {HKEY_LOCAL_MACHINE, displayAttributeKey()},
-                                                   {HKEY_LOCAL_MACHINE, kKeyboardLayoutKey}};
+                                                   {HKEY_LOCAL_MACHINE, displayAttributeKey()}};
     for (const auto& [root, path] : trees) RegDeleteTreeW(root, path.c_str());
 }
 

@@ -37,6 +37,18 @@ TEST(Registration, Regsvr32InstallsAndRemovesTheService) {
     Scenario scenario;
     const std::wstring profileKey =
         kTipKey + L"\\LanguageProfile\\0x00000804\\{B1C2D3E4-F5A6-7890-BCDE-F12345678901}";
+    const std::wstring addInKey =
+        L"SOFTWARE\\Microsoft\\CTF\\LangProfileAddIn\\00000804\\" + kClassId;
+    const std::wstring displayAttributeKey =
+        L"SOFTWARE\\Microsoft\\CTF\\DisplayAttributes\\{C1D2E3F4-A5B6-7890-CDEF-1234567890AB}";
+    // Another product's, under a number that registration never writes.
+    const std::wstring layoutKey =
+        L"SYSTEM\\CurrentControlSet\\Control\\Keyboard Layouts\\E0220804";
+    HKEY layout = nullptr;
+    ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, layoutKey.c_str(), 0, nullptr, 0, KEY_WRITE,
+                              nullptr, &layout, nullptr),
+              ERROR_SUCCESS);
+    RegCloseKey(layout);
 
     ASSERT_EQ(regsvr32(L"/s", scenario.libraryPath()), 0);
     EXPECT_EQ(machineValue(kClassKey + L"\\InProcServer32", nullptr),
@@ -46,6 +58,8 @@ TEST(Registration, Regsvr32InstallsAndRemovesTheService) {
     EXPECT_GE(ExtractIconExW(toWide(machineValue(profileKey, L"IconFile")).c_str(), -1, nullptr,
                              nullptr, 0),
               1u);
+    EXPECT_TRUE(keyExists(HKEY_CURRENT_USER, addInKey));
+    EXPECT_EQ(machineValue(displayAttributeKey, L"Description"), "ZAVU Input");
     ComPtr<ITfTextInputProcessor> service;
     EXPECT_EQ(
         CoCreateInstance(kServiceClass, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&service)),
@@ -55,6 +69,10 @@ TEST(Registration, Regsvr32InstallsAndRemovesTheService) {
     EXPECT_FALSE(keyExists(HKEY_LOCAL_MACHINE, kClassKey));
     EXPECT_FALSE(keyExists(HKEY_LOCAL_MACHINE, kTipKey));
     EXPECT_FALSE(keyExists(HKEY_CURRENT_USER, kTipKey));
+    EXPECT_FALSE(keyExists(HKEY_CURRENT_USER, addInKey));
+    EXPECT_FALSE(keyExists(HKEY_LOCAL_MACHINE, displayAttributeKey));
+    EXPECT_TRUE(keyExists(HKEY_LOCAL_MACHINE, layoutKey));
+    RegDeleteTreeW(HKEY_LOCAL_MACHINE, layoutKey.c_str());
 }
 
 TEST(Lifecycle, WithoutADictionaryEnterStillCommitsTheLetters) {
