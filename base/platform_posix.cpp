@@ -102,7 +102,10 @@ bool fileExists(const Path& path) {
 MappedFile::MappedFile(const Path& path) {
     const OpenFile file(path, O_RDONLY);
     const std::size_t size = file.size().value_or(0);
-    const void* view = ::mmap(nullptr, size, PROT_READ, MAP_SHARED, file.descriptor(), 0);
+    // Every mapped file is read whole at once (the dictionary's checksum reads every page), and one
+    // call that maps all its pages costs far less than a fault for each.
+    const void* view =
+        ::mmap(nullptr, size, PROT_READ, MAP_SHARED | MAP_POPULATE, file.descriptor(), 0);
     if (view != MAP_FAILED) m_bytes = {static_cast<const char*>(view), size};
 }
 

@@ -10,7 +10,7 @@ namespace zavu {
 namespace {
 
 // Raise it with any change to the layout or to the keys, so that older images are not used.
-constexpr std::uint64_t kImageVersion = 1;
+constexpr std::uint64_t kImageVersion = 2;
 
 // The image is this, the keys, the character keys, the slots, the keys' entries and their texts.
 struct Header {
@@ -32,18 +32,24 @@ struct Header {
 std::uint64_t checksumOf(std::string_view image, std::span<const DictEntry> entries) {
     const std::string_view records(reinterpret_cast<const char*>(entries.data()),
                                    entries.size_bytes());
-    std::uint64_t sum = kImageVersion;
-    const auto add = [&sum](std::uint64_t word) { sum = std::rotl(sum + word, 29) * 5; };
+    const auto add = [](std::uint64_t sum, std::uint64_t word) {
+        return std::rotl(sum + word, 29) * 5;
+    };
+    // Four sums of interleaved words, since each step of one sum waits for the step before.
+    std::uint64_t a = kImageVersion, b = a + 1, c = a + 2, d = a + 3;
     for (std::string_view bytes : {records, image.substr(sizeof(Header::checksum))}) {
-        add(bytes.size());
-        for (std::uint64_t word = 0; bytes.size() >= sizeof word;
-             bytes.remove_prefix(sizeof word)) {
-            std::memcpy(&word, bytes.data(), sizeof word);
-            add(word);
+        a = add(a, bytes.size());
+        for (std::uint64_t words[4]; bytes.size() >= sizeof words;
+             bytes.remove_prefix(sizeof words)) {
+            std::memcpy(words, bytes.data(), sizeof words);
+            a = add(a, words[0]);
+            b = add(b, words[1]);
+            c = add(c, words[2]);
+            d = add(d, words[3]);
         }
-        for (const char byte : bytes) add(static_cast<unsigned char>(byte));
+        for (const char byte : bytes) a = add(a, static_cast<unsigned char>(byte));
     }
-    return sum;
+    return add(add(add(a, b), c), d);
 }
 
 template <typename Value>
