@@ -105,8 +105,12 @@ bool AuxDict::add(std::string_view code, std::string_view code2, std::string_vie
 
 bool AuxDict::updateAt(int position, std::string_view code, std::string_view code2,
                        std::string_view chars, std::string_view reading, int frequency) {
-    const auto entry = acceptedEdit({code, code2, chars, reading, frequency});
-    if (!entry || !isValidIndex(position, size())) return false;
+    if (!isValidIndex(position, size())) return false;
+    // The kind and the number are not among the fields edited, so they stay.
+    const AuxEntry former = m_entries[position];
+    const auto entry =
+        acceptedEdit({code, code2, chars, reading, frequency, former.kind, former.number});
+    if (!entry) return false;
     m_entries.replace(position, *entry);
     entriesEdited();
     return true;

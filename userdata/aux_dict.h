@@ -53,6 +53,7 @@ public:
     // must not be views into this dictionary.
     bool add(std::string_view code, std::string_view code2, std::string_view chars,
              std::string_view reading, int frequency);
+    // Keeps the entry's kind and number.
     bool updateAt(int position, std::string_view code, std::string_view code2,
                   std::string_view chars, std::string_view reading, int frequency);
     bool removeAt(int position);

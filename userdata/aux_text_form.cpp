@@ -31,10 +31,16 @@ void readSecondColumn(std::string_view column, AuxEntry& entry) {
     }
 }
 
+// What reads back as the entry's kind and number. The reader takes a stroke kind's digit from the
+// number, so a number that begins with another digit keeps its window and gives up the digit, and
+// a stroke kind without a number is written as 0.
 std::string writeSecondColumn(const AuxEntry& entry) {
-    if (entry.kind == 0) return std::string(entry.code2);
-    if (entry.hasDigitKind() && entry.number != 0) return std::to_string(entry.number);
-    return std::string(1, entry.kind);
+    if (entry.kind == AuxEntry::kKindF) return "F";
+    // Any other kind is searched as a plain entry.
+    if (!entry.hasDigitKind()) return std::string(entry.code2);
+    if (entry.number <= 0) return "0";
+    const std::string number = std::to_string(entry.number);
+    return entry.kind == '0' ? "0" + number : number;
 }
 
 AuxEntry readLine(std::string_view line) {

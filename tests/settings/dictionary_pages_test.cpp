@@ -121,6 +121,15 @@ TEST_F(DictionaryPagesTest, DictionaryReadInPartIsNotSavedBack) {
     EXPECT_EQ(read("tong.dic"), truncated);
 }
 
+TEST_F(DictionaryPagesTest, EditingAStrokeEntryKeepsItsStrokeCount) {
+    write("tong.txt", "hs\t12\t十\tshi\t5\n");
+    openAuxDict();
+    user.types = {"hs", "", "土", "tu"};
+    runCommand("编辑");
+    EXPECT_THAT(user.offered, ElementsAre("hs", "", "十", "shi", "5"));
+    EXPECT_EQ(read("tong.txt"), "hs\t12\t土\ttu\t5\r\n");
+}
+
 TEST_F(DictionaryPagesTest, SelectionAndScrollStayInsideTheList) {
     std::string entries;
     for (int i = 0; i < 100; ++i) entries += formatText("w%d\t词\n", i);

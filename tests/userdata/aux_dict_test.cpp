@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "base/text.h"
 #include "tests/support/temp_folder.h"
+#include "userdata/aux_formats.h"
 
 namespace zavu {
 namespace {
@@ -100,7 +102,7 @@ TEST_F(Aux, ToneCodesNeedADigitOrAQuarterOfTheEntries) {
 }
 
 TEST_F(Aux, EditsAreNormalisedOrRefused) {
-    load("a\t3\tx\t\t1\nb\ty\n");
+    load("a\tq\tx\t\t1\nb\ty\n");
     EXPECT_FALSE(dict.add("", "", "z", "", 0));
     EXPECT_FALSE(dict.add("c", "", "z\tz", "", 0));
     EXPECT_FALSE(dict.updateAt(2, "c", "", "z", "", 0));
@@ -111,6 +113,49 @@ TEST_F(Aux, EditsAreNormalisedOrRefused) {
     EXPECT_EQ(chars(dict.search("d", 9, false)), "wz");
     ASSERT_TRUE(dict.save(dict.path()));
     EXPECT_EQ(folder.read("codes.txt"), "c\td\tz\t\t0\r\nde\t\tw\tr\t2\r\n");
+}
+
+TEST_F(Aux, EachFormReadsBackTheKindAndNumberItWasGiven) {
+    AuxEntryTable binary;
+    for (const auto& [kind, number] :
+         {std::pair('5', 12), {'0', 12}, {'\5', 12}, {AuxEntry::kKindF, 12}, {'5', 0}}) {
+        binary.append({.code = "hs", .code2 = "x", .chars = "十", .kind = kind, .number = number});
+    }
+    ASSERT_TRUE(replaceFile(folder / "strokes.dic", writeAuxBinary(binary)));
+    const struct {
+        std::string_view file;
+        std::string_view readBack;  // Kind, number and second code of each entry.
+    } cases[] = {
+        {"hs\t007\t十\t\t1\nhs\t0\t十\t\t1\nhs\t12\t十\t\t1\nhs\tF\t十\t\t1\nhs\tab\t十\t\t1\n",
+         "0 7 |0 0 |1 12 |F 0 |  0 ab"},
+        // The text form takes a stroke kind's digit from its number, so only the window stays.
+        {"strokes.dic", "1 12 |0 12 |  0 x|F 0 |0 0 "},
+    };
+    for (const auto& [file, readBack] : cases) {
+        SCOPED_TRACE(file);
+        const Path source = file.ends_with(".dic") ? folder / file : folder.write("t.txt", file);
+        ASSERT_TRUE(dict.load(source));
+        ASSERT_TRUE(dict.save(folder / "copy.txt"));
+        AuxDict copy;
+        ASSERT_TRUE(copy.load(folder / "copy.txt"));
+        std::vector<std::string> seen;
+        for (std::size_t i = 0; i < copy.size(); ++i) {
+            const AuxEntry entry = copy.entryAt(i);
+            seen.push_back(std::string(1, entry.kind ? entry.kind : ' ') + ' ' +
+                           std::to_string(entry.number) + ' ' + std::string(entry.code2));
+        }
+        EXPECT_EQ(join(seen, "|"), readBack);
+        std::filesystem::remove(folder / "copy.txt");
+    }
+}
+
+TEST_F(Aux, AnEditKeepsTheKindAndTheNumber) {
+    load("hs\t12\t十\t\t5\nhs\tF\t土\t\t1\n");
+    ASSERT_TRUE(dict.updateAt(0, "hs", "", "干", "gan", 6));
+    ASSERT_TRUE(dict.updateAt(1, "hs", "", "士", "", 1));
+    ASSERT_TRUE(dict.save(dict.path()));
+    EXPECT_EQ(folder.read("codes.txt"), "hs\t12\t干\tgan\t6\r\nhs\tF\t士\t\t1\r\n");
+    EXPECT_EQ(chars(dict.search("hs", 9, true)), "士");
 }
 
 TEST_F(Aux, ImportsBothFormsOnceAndRefusesCustomPhrases) {
