@@ -130,6 +130,27 @@ TEST_F(DictionaryPagesTest, EditingAStrokeEntryKeepsItsStrokeCount) {
     EXPECT_EQ(read("tong.txt"), "hs\t12\t土\ttu\t5\r\n");
 }
 
+TEST_F(DictionaryPagesTest, AnInstalledDictionaryBecomesTheUsersOnlyWhenTheUserChangesIt) {
+    struct Installed {
+        ~Installed() { std::filesystem::remove(path); }
+        void put(std::string_view entries) const { ASSERT_TRUE(replaceFile(path, entries)); }
+        Path path = installPath("tong.txt");
+    } installed;
+    installed.put("aa\t甲\n");
+    openAuxDict();
+    installed.put("aa\t甲\nbb\t乙\n");
+    openAuxDict();
+    EXPECT_THAT(rows(), ElementsAre("aa    甲", "bb    乙"));
+    EXPECT_FALSE(fileExists(userDataPath("tong.txt")));
+
+    user.types = {"cc", "", "丙"};
+    runCommand("添加");
+    installed.put("dd\t丁\n");
+    openAuxDict();
+    EXPECT_THAT(rows(), ElementsAre("aa    甲", "bb    乙", "cc    丙"));
+    EXPECT_EQ(read("tong.txt"), "aa\t\t甲\t\t0\r\nbb\t\t乙\t\t0\r\ncc\t\t丙\t\t0\r\n");
+}
+
 TEST_F(DictionaryPagesTest, SelectionAndScrollStayInsideTheList) {
     std::string entries;
     for (int i = 0; i < 100; ++i) entries += formatText("w%d\t词\n", i);

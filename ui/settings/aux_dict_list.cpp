@@ -14,11 +14,6 @@ Path auxDictPath(std::string_view stem) {
     const Path shipped = findShippedDictFile(stem);
     Path userCopy = userDataPath(stem);
     userCopy += shipped.empty() ? Path(".txt") : shipped.extension();
-    if (!shipped.empty() && !fileExists(userCopy)) {
-        // The copy hides the installed file from then on, so it is made whole or not at all.
-        const FileContent content = readWholeFile(shipped);
-        if (content.status == ReadStatus::Ok) std::ignore = replaceFile(userCopy, content.bytes);
-    }
     return userCopy;
 }
 
@@ -33,7 +28,7 @@ AuxDictList::AuxDictList(const EditableAuxDict& dict, SettingsBridge& bridge)
 
 void AuxDictList::reload() {
     m_userCopy = auxDictPath(m_stem);
-    // Where the copy could not be made, the entries are still those of the installed file.
+    // Until the first change is saved as the user's copy, the installed file is the one in use.
     const Path inUse = findShippedDictFile(m_stem);
     m_dict.load(inUse.empty() ? m_userCopy : inUse);
 }

@@ -16,7 +16,8 @@ inline constexpr EditableAuxDict kEditableAuxDicts[] = {
     {"douy", "douy 词典"}, {"jiuy", "jiuy 词典"}, {"chuw", "chuw 词典"},  {"chao", "超越拼音词典"},
 };
 
-// The user's copy of an auxiliary dictionary, made from the installed one on first use.
+// Where the user's copy of an auxiliary dictionary lives, in the form of the installed one. The
+// first change makes it; from then on it is the one in use, whatever a later version installs.
 Path auxDictPath(std::string_view stem);
 
 class AuxDictList final : public FileList {

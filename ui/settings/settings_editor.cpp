@@ -37,9 +37,7 @@ std::shared_ptr<DictionaryList> listOfPage(SettingsPage page, SettingsBridge& br
 }  // namespace
 
 SettingsEditor::SettingsEditor(Config& config, SettingsBridge& bridge)
-    : m_config(config), m_bridge(bridge) {
-    for (const EditableAuxDict& dict : kEditableAuxDicts) auxDictPath(dict.stem);
-}
+    : m_config(config), m_bridge(bridge) {}
 
 void SettingsEditor::switchPage(SettingsPage page) {
     m_view.page = page;
