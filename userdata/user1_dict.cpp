@@ -45,9 +45,9 @@ bool ranksBefore(const Match& a, const Match& b) {
 
 std::optional<User1Entry> acceptedEdit(std::vector<std::string> codes, std::string_view text,
                                        int weight) {
-    const std::string storable = storableUser1Text(text);
-    if (storable.empty() || !normalizeUser1Codes(codes)) return std::nullopt;
-    return makeUser1Entry(std::move(codes), storable, weight);
+    const std::optional<std::string> storable = storableUser1Text(text);
+    if (!storable || storable->empty() || !normalizeUser1Codes(codes)) return std::nullopt;
+    return makeUser1Entry(std::move(codes), *storable, weight);
 }
 
 bool mergeCodes(User1Entry& entry, const std::vector<std::string>& codes) {
@@ -70,13 +70,15 @@ bool User1Dict::load(const Path& path) {
 }
 
 bool User1Dict::parse(std::string_view bytes) {
-    m_entries = readUser1Native(normalizeUser1File(bytes));
+    User1File file = readUser1File(bytes);
+    m_entries = std::move(file.entries);
+    m_layout = std::move(file.layout);
     rebuildIndex();
     return true;
 }
 
 std::string User1Dict::serialize(const Path&) const {
-    return writeUser1Native(m_entries);
+    return writeUser1File(m_entries, m_layout);
 }
 
 void User1Dict::onRead(const FileContent& content) const {
@@ -168,6 +170,7 @@ bool User1Dict::updateAt(int index, std::vector<std::string> codes, std::string_
 bool User1Dict::removeAt(int index) {
     if (!isValidIndex(index, size())) return false;
     m_entries.erase(m_entries.begin() + index);
+    m_layout.removeEntry(static_cast<std::size_t>(index));
     entriesEdited();
     return true;
 }
@@ -185,7 +188,7 @@ User1ImportResult User1Dict::importFromFile(const Path& path) {
     }
     std::vector<User1Entry> imported;
     if (result.format == User1ImportFormat::Native) {
-        imported = readUser1Native(content);
+        imported = readUser1File(content).entries;
     } else {
         result.failed = readUser1List(content, result.format, imported);
     }

@@ -62,6 +62,7 @@ private:
     void addOrMerge(std::vector<User1Entry> imported, User1ImportResult& result);
 
     std::vector<User1Entry> m_entries;
+    User1Layout m_layout;
     // By the first one and the first two letters of every code.
     std::unordered_map<std::string, std::vector<std::size_t>> m_codeIndex;
 };

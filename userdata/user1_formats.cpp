@@ -66,20 +66,72 @@ std::optional<Header> parseHeader(std::string_view line) {
     return header;
 }
 
-// Takes the lines up to two blank ones in a row. A single blank line counts only inside the text.
-std::string takeBlockText(std::string_view& rest) {
+struct BlockText {
     std::string text;
+    std::string_view lines;  // From the first line after the header to the last text line's end.
+};
+
+// Takes the lines up to two blank ones in a row. A single blank line counts only inside the text.
+BlockText takeBlockText(std::string_view& rest) {
+    BlockText block{.lines = rest.substr(0, 0)};
     for (int blanks = 0; blanks < 2 && !rest.empty();) {
         const std::string_view line = nativeLineContent(takeField(rest, '\n'));
         if (line.empty()) {
             ++blanks;
             continue;
         }
-        if (!text.empty()) text.append(1 + blanks, '\n');
-        text += line;
+        if (!block.text.empty()) block.text.append(1 + blanks, '\n');
+        block.text += line;
+        block.lines = std::string_view(block.lines.data(), rest.data());
         blanks = 0;
     }
-    return text;
+    return block;
+}
+
+// Follows lines as the reader takes them, to tell whether a header written next would be taken for
+// text.
+class EntryTracker {
+public:
+    bool entryOpen() const { return m_open; }
+
+    void follow(std::string_view lines) {
+        while (!lines.empty()) {
+            const std::string_view line = nativeLineContent(takeField(lines, '\n'));
+            if (line.empty()) {
+                m_open = m_open && ++m_blanks < 2;
+            } else if (m_open || parseHeader(line)) {
+                m_open = true;
+                m_blanks = 0;
+            }
+        }
+    }
+
+private:
+    bool m_open = false;
+    int m_blanks = 0;
+};
+
+std::string headerLine(const User1Entry& entry) {
+    std::string line;
+    for (const std::string& code : entry.codes) line.append(code) += '\t';
+    return line.append(std::to_string(entry.weight));
+}
+
+// The lines as they were read when they still say what the entry says; a new weight changes only
+// the header, and any comment after it stays.
+std::string entryLines(const User1Entry& entry, const User1Block* block) {
+    if (!block || entry.codes != block->codes || entry.text != block->text) {
+        return headerLine(entry) + '\n' + entry.text + '\n';
+    }
+    if (entry.weight == block->weight) return block->header + '\n' + block->lines;
+    const std::string_view comment =
+        std::string_view(block->header).substr(nativeLineContent(block->header).size());
+    return headerLine(entry).append(comment) + '\n' + block->lines;
+}
+
+bool firstLineEndIsCrLf(std::string_view bytes) {
+    const std::size_t end = bytes.find_first_of("\r\n");
+    return end != std::string_view::npos && bytes.substr(end).starts_with("\r\n");
 }
 
 int listWeight(std::span<const std::string_view> fields) {
@@ -95,7 +147,7 @@ int listWeight(std::span<const std::string_view> fields) {
 std::optional<User1Entry> parseListLine(std::string_view line, User1ImportFormat format) {
     const std::vector<std::string_view> fields = trimmedFields(line);
     if (fields.size() <= kTextColumn || fields[kTextColumn].empty() ||
-        !isValidUser1Code(fields[kCodeColumn])) {
+        holdsUser1Comment(fields[kTextColumn]) || !isValidUser1Code(fields[kCodeColumn])) {
         return std::nullopt;
     }
     std::vector<std::string> codes = {lowerAscii(fields[kCodeColumn])};
@@ -114,35 +166,87 @@ std::string normalizeUser1File(std::string_view bytes) {
     return withLineFeeds(withoutByteOrderMark(bytes));
 }
 
-std::vector<User1Entry> readUser1Native(std::string_view content) {
-    std::vector<User1Entry> entries;
-    while (!content.empty()) {
-        std::optional<Header> header = parseHeader(nativeLineContent(takeField(content, '\n')));
+void User1Layout::removeEntry(std::size_t index) {
+    if (index >= blocks.size()) return;
+    const bool onlyBlankLines = blocks[index].before.find_first_not_of('\n') == std::string::npos;
+    std::string& after = index + 1 < blocks.size() ? blocks[index + 1].before : tail;
+    if (!onlyBlankLines) {
+        after.insert(0, blocks[index].before);
+    } else if (index == 0) {
+        after.erase(0, after.find_first_not_of('\n'));
+    }
+    blocks.erase(blocks.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+User1File readUser1File(std::string_view bytes) {
+    User1File file{.layout = {.crLf = firstLineEndIsCrLf(bytes),
+                              .byteOrderMark = withoutByteOrderMark(bytes).size() < bytes.size()}};
+    std::string content = normalizeUser1File(bytes);
+    if (!content.empty() && !content.ends_with('\n')) content += '\n';
+
+    std::string_view rest = content;
+    std::string_view unclaimed = rest;  // The lines since the last entry.
+    while (!rest.empty()) {
+        const std::string_view line = takeField(rest, '\n');
+        std::optional<Header> header = parseHeader(nativeLineContent(line));
         if (!header) continue;
-        const std::string text = takeBlockText(content);
-        if (text.empty()) continue;
-        entries.push_back(makeUser1Entry(std::move(header->codes), text, header->weight));
+        BlockText block = takeBlockText(rest);
+        if (block.text.empty()) continue;
+
+        const std::string_view before(unclaimed.data(), line.data());
+        file.layout.blocks.push_back({std::string(before), std::string(line),
+                                      std::string(block.lines), header->codes, block.text,
+                                      header->weight});
+        unclaimed =
+            std::string_view(block.lines.data() + block.lines.size(), rest.data() + rest.size());
+        file.entries.push_back(
+            makeUser1Entry(std::move(header->codes), std::move(block.text), header->weight));
     }
-    return entries;
+    file.layout.tail = unclaimed;
+    return file;
 }
 
-std::string writeUser1Native(std::span<const User1Entry> entries) {
-    std::string content;
-    for (const User1Entry& entry : entries) {
-        if (!content.empty()) content += "\n\n";
-        for (const std::string& code : entry.codes) content.append(code) += '\t';
-        content.append(std::to_string(entry.weight)) += '\n';
-        content.append(entry.text) += '\n';
+std::string writeUser1File(std::span<const User1Entry> entries, const User1Layout& layout) {
+    std::string content = layout.byteOrderMark ? "\xEF\xBB\xBF" : "";
+    EntryTracker tracker;
+    const auto put = [&](std::string_view lines) {
+        tracker.follow(lines);
+        content += lines;
+    };
+    // Without an entry to stand after, what the file held comes first.
+    const bool tailFirst = layout.blocks.empty();
+    if (tailFirst) put(layout.tail);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const User1Block* block = i < layout.blocks.size() ? &layout.blocks[i] : nullptr;
+        if (block) put(block->before);
+        while (tracker.entryOpen()) put("\n");
+        put(entryLines(entries[i], block));
     }
-    return content;
+    if (!tailFirst) put(layout.tail);
+    if (!layout.crLf) return content;
+    std::string withCrLf;
+    withCrLf.reserve(content.size() + content.size() / 16);
+    for (const char c : content) {
+        if (c == '\n') withCrLf += '\r';
+        withCrLf += c;
+    }
+    return withCrLf;
 }
 
-std::string storableUser1Text(std::string_view text) {
+bool holdsUser1Comment(std::string_view text) {
+    const std::string normalized = withLineFeeds(text);
+    return std::ranges::any_of(split(normalized, '\n'), [](std::string_view line) {
+        return withoutComment(line).size() < line.size();
+    });
+}
+
+std::optional<std::string> storableUser1Text(std::string_view text) {
+    if (holdsUser1Comment(text)) return std::nullopt;
     const std::string normalized = withLineFeeds(text);
     std::vector<std::string> lines;
     bool afterBlank = false;
     for (const std::string_view line : split(normalized, '\n')) {
-        const bool blank = nativeLineContent(line).empty();
+        const bool blank = line.empty();
         if (!(blank && afterBlank)) lines.emplace_back(line);
         afterBlank = blank;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,13 +14,43 @@ namespace zavu {
 
 enum class User1ImportFormat { Native = 0, OneCodeList = 1, TwoCodeList = 2, StrokeList = 3 };
 
-// What the readers below take: no byte-order mark, and LF as the only line end.
+// Where an entry stood in its file.
+struct User1Block {
+    std::string before;  // The lines since the entry before: blank lines, comments, unusable lines.
+    std::string header;  // The header line, without its line end.
+    std::string lines;   // The text lines as they were, each with its line end.
+    // What those lines say. An entry that no longer says it is written anew.
+    std::vector<std::string> codes;
+    std::string text;
+    int weight = 0;
+};
+
+// What the reader passes over, kept so that a rewrite leaves the user's comments and layout alone.
+struct User1Layout {
+    std::vector<User1Block> blocks;  // Of the first entries; the later ones came since.
+    std::string tail;                // After the last block.
+    bool crLf = false;
+    bool byteOrderMark = false;
+
+    // The lines before the entry stay, unless they are only the blank lines that parted it.
+    void removeEntry(std::size_t index);
+};
+
+struct User1File {
+    std::vector<User1Entry> entries;
+    User1Layout layout;
+};
+
+// What the list readers below take: no byte-order mark, and LF as the only line end.
 std::string normalizeUser1File(std::string_view bytes);
 
-std::vector<User1Entry> readUser1Native(std::string_view content);
-std::string writeUser1Native(std::span<const User1Entry> entries);
-// The text with LF line ends and never two blank lines in a row, which would end its block.
-std::string storableUser1Text(std::string_view text);
+User1File readUser1File(std::string_view bytes);
+std::string writeUser1File(std::span<const User1Entry> entries, const User1Layout& layout);
+// The text with LF line ends and never two blank lines in a row, which would end its block. None
+// when the reader would take a part of it for a comment.
+std::optional<std::string> storableUser1Text(std::string_view text);
+// Whether a line of the text begins with "//" or has one after a space, which the reader drops.
+bool holdsUser1Comment(std::string_view text);
 
 User1ImportFormat detectImportFormat(std::string_view content);
 // Appends the list's entries and returns the number of unusable lines.

@@ -10,10 +10,17 @@ void zavu::fuzzOne(std::string_view bytes) {
     User1Dict dict;
     dict.load(file);
     if (dict.empty()) return;
-    const std::size_t phrases = dict.size();
-    dict.recordUse(std::string(dict.entries().front().codes.front()));
+    const User1Entry& first = dict.entries().front();
+    dict.recordUse(first.codes.front());
 
+    // The rewrite keeps the lines around the entries, and must keep every entry as it was.
     User1Dict reread;
     reread.load(file);
-    require(reread.size() == phrases);
+    require(reread.size() == dict.size());
+    for (std::size_t i = 0; i < dict.size(); ++i) {
+        const User1Entry& before = dict.entries()[i];
+        const User1Entry& after = reread.entries()[i];
+        require(after.codes == before.codes && after.text == before.text &&
+                after.weight == before.weight);
+    }
 }

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "base/text.h"
 #include "tests/support/temp_folder.h"
 
@@ -63,21 +65,68 @@ TEST_F(Phrases, AUseRaisesTheFirstEntryWithThatCodeUpToTheLimit) {
     EXPECT_EQ(dict.entries()[1].baseWeight, 2);
 }
 
-TEST_F(Phrases, EditsAreCheckedAndSurviveASave) {
-    load("");
-    EXPECT_FALSE(dict.add({"a-b"}, "x", 0));
-    EXPECT_FALSE(dict.add({"a", "b", "c", "d", "e"}, "x", 0));
-    EXPECT_FALSE(dict.add({"a"}, "", 0));
-    EXPECT_FALSE(dict.updateAt(0, {"a"}, "x", 0));
-    EXPECT_TRUE(dict.add({"a"}, "x", 1));
-    EXPECT_TRUE(dict.updateAt(0, {"AB"}, "one\r\n\r\n\r\n\r\ntwo\n\n// note\nthree", -1));
-    ASSERT_TRUE(dict.save(dict.path()));
-    load(folder.read("user1.dic"));
-    EXPECT_EQ(summary(), "ab=one\n\ntwo\n\nthree*0");
+// As the user may have written it: a byte-order mark, CR LF, and comments above, between, after
+// and inside the entries.
+constexpr std::string_view kCommentedFile =
+    "\xEF\xBB\xBF// 自定义短语\r\n//\r\n\r\nqm\t3 // 签名\r\n张三\r\n// 第二行\r\n"
+    "敬上\r\n\r\n\r\n// 地址\r\ndz\tdzh\r\n北京\r\n\r\n\r\nyx\t1\r\na@b.cn\r\n\r\n// 完\r\n";
 
-    EXPECT_TRUE(dict.removeAt(0));
-    ASSERT_TRUE(dict.save(dict.path()));
-    EXPECT_EQ(folder.read("user1.dic"), "");
+TEST_F(Phrases, ARewriteKeepsTheCommentsAndTheLineEnds) {
+    const struct {
+        std::string_view change;
+        std::function<void(User1Dict&)> make;
+        std::string_view file;
+    } cases[] = {
+        {"a use", [](User1Dict& phrases) { phrases.recordUse("qm"); },
+         "\xEF\xBB\xBF// 自定义短语\r\n//\r\n\r\nqm\t4 // 签名\r\n张三\r\n// 第二行\r\n"
+         "敬上\r\n\r\n\r\n// 地址\r\ndz\tdzh\r\n北京\r\n\r\n\r\nyx\t1\r\na@b.cn\r\n\r\n// 完\r\n"},
+        {"an edit",
+         [](User1Dict& phrases) {
+             ASSERT_TRUE(phrases.updateAt(1, {"dz"}, "上海", 2));
+             ASSERT_TRUE(phrases.save(phrases.path()));
+         },
+         "\xEF\xBB\xBF// 自定义短语\r\n//\r\n\r\nqm\t3 // 签名\r\n张三\r\n// 第二行\r\n"
+         "敬上\r\n\r\n\r\n// 地址\r\ndz\t2\r\n上海\r\n\r\n\r\nyx\t1\r\na@b.cn\r\n\r\n// 完\r\n"},
+        {"a removal and an addition",
+         [](User1Dict& phrases) {
+             ASSERT_TRUE(phrases.removeAt(0));
+             ASSERT_TRUE(phrases.removeAt(1));
+             ASSERT_TRUE(phrases.add({"new"}, "新", 0));
+             ASSERT_TRUE(phrases.save(phrases.path()));
+         },
+         "\xEF\xBB\xBF// 自定义短语\r\n//\r\n\r\n\r\n\r\n// 地址\r\ndz\tdzh\r\n北京\r\n\r\n\r\n"
+         "new\t0\r\n新\r\n\r\n// 完\r\n"},
+    };
+    for (const auto& [change, make, file] : cases) {
+        SCOPED_TRACE(change);
+        load(kCommentedFile);
+        make(dict);
+        const std::string changed = summary();
+        EXPECT_EQ(folder.read("user1.dic"), file);
+        load(folder.read("user1.dic"));
+        EXPECT_EQ(summary(), changed);
+    }
+}
+
+TEST_F(Phrases, RefusesATextThatTheReaderWouldCutAsAComment) {
+    const std::pair<std::string_view, bool> cases[] = {
+        {"价格 // 含税\n//第二行\n第三行 http://x.cn/a", false},
+        {"价格 // 含税", false},
+        {"//第二行", false},
+        {"一\r\n  // 二", false},
+        {"第三行 http://x.cn/a", true},
+        {"a//b // c\n\n/ /", true},
+    };
+    for (const auto& [text, accepted] : cases) {
+        load("a\t1\nold\n");
+        EXPECT_EQ(dict.add({"b"}, text, 0), accepted) << text;
+        EXPECT_EQ(dict.updateAt(0, {"a"}, text, 0), accepted) << text;
+        if (!accepted) continue;
+        ASSERT_TRUE(dict.save(dict.path()));
+        load(folder.read("user1.dic"));
+        EXPECT_EQ(dict.entries()[0].text, text);
+        EXPECT_EQ(dict.entries()[1].text, text);
+    }
 }
 
 TEST(PhrasePreview, IsOneLineThatSplitsNoCharacter) {
@@ -97,8 +146,8 @@ TEST_F(Phrases, ImportRecognisesEachFormatAndMerges) {
         {"// c\nA\tS\t123\nb\t7\thi\tx\t9\t2\nc\ts\n-\ts\tx\na\ts\told",
          {2, 0, 1, 2, OneCodeList},
          "a,b,c=old*1|a=123*123|b=hi*9"},
-        {"a\tA\tw\nb\tf\tx\t4\ty\nc\tx-y\ty\nd\tE\tz\nq\t\tz",
-         {4, 1, 0, 0, TwoCodeList},
+        {"a\tA\tw\nb\tf\tx\t4\ty\nc\tx-y\ty\nd\tE\tz\nq\t\tz\ne\tw//\tx // cut",
+         {4, 1, 0, 1, TwoCodeList},
          "a,b,c=old*1|a=w*0|b=x*4|c=y*0|d,e,q=z*0"},
         {"hs\t2\t十", {0, 0, 0, 0, StrokeList, true}, "a,b,c=old*1"},
         {"", {0, 0, 0, 1, Native}, "a,b,c=old*1"},

@@ -51,7 +51,11 @@ std::string_view CustomPhraseList::problemWith(const Fields& fields) const {
     const std::size_t codes = splitCodes(fields[kCodes].value).size();
     if (codes == 0 || fields[kText].value.empty())
         return "编码与内容都不能为空(多个编码用空格分隔)。";
-    return codes > kMaxUser1Codes ? "编码最多 4 个。" : "";
+    if (codes > kMaxUser1Codes) return "编码最多 4 个。";
+    if (holdsUser1Comment(fields[kText].value)) {
+        return "内容的行首或空格后不能写 //: 词典文件把它当作注释, 其后的文字会丢失。";
+    }
+    return "";
 }
 
 bool CustomPhraseList::store(OptionalRow row, const Fields& fields) {
