@@ -8,6 +8,7 @@
 #include "engine/input_reset.h"
 #include "engine/key_rules.h"
 #include "engine/learning_keys.h"
+#include "engine/list_modes.h"
 #include "engine/toned_pinyin.h"
 #include "engine/word_creation.h"
 #include "lexicon/spelling.h"
@@ -142,7 +143,10 @@ Choice chooseBottomRow(InputState& state, int row) {
 
 Choice chooseLookupRow(InputState& state, int row) {
     Choice choice{lookupRowText(state.lookup, static_cast<std::size_t>(row))};
-    if (!state.lookup.auxMode) state.dicts.user1Dict.recordUse(state.lookup.user1Code);
+    if (!state.lookup.auxMode) {
+        state.dicts.user1Dict.recordUse(normalizeLookupCode(state.lookup.user1Code),
+                                        state.lookup.user1Texts[static_cast<std::size_t>(row)]);
+    }
     return endInput(state, std::move(choice));
 }
 

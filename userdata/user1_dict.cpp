@@ -132,15 +132,15 @@ std::vector<const User1Entry*> User1Dict::search(std::string_view typedCode,
     return results;
 }
 
-void User1Dict::recordUse(std::string_view typedCode) {
-    changeFile([this, typed = lettersOnly(typedCode)] {
-        const auto used = std::ranges::find_if(m_entries, [&](const User1Entry& entry) {
-            return lettersLeftToType(entry, typed) == 0u;
-        });
-        if (used == m_entries.end() || used->weight == std::numeric_limits<int>::max()) {
+void User1Dict::recordUse(std::string_view typedCode, std::string_view chosenText) {
+    changeFile([this, typed = std::string(typedCode), chosen = std::string(chosenText)] {
+        const std::vector<const User1Entry*> listed = search(typed, size());
+        const auto used = std::ranges::find(
+            listed, chosen, [](const User1Entry* entry) -> auto& { return entry->text; });
+        if (used == listed.end() || (*used)->weight == std::numeric_limits<int>::max()) {
             return false;
         }
-        ++used->weight;
+        ++m_entries[static_cast<std::size_t>(*used - m_entries.data())].weight;
         return true;
     });
 }

@@ -41,9 +41,10 @@ public:
 
     // Only the letters of a code count. Whole codes come first, then the heaviest.
     std::vector<const User1Entry*> search(std::string_view typedCode, std::size_t limit) const;
-    // Raises the weight of the first entry with that code, in the file too. It may read the file
-    // again: copy the chosen text first.
-    void recordUse(std::string_view typedCode);
+    // Raises the weight of the entry with the chosen text among those listed for the code (the
+    // first listed, when several have that text), in the file too. It may read the file again:
+    // copy the chosen text first.
+    void recordUse(std::string_view typedCode, std::string_view chosenText);
 
     bool add(std::vector<std::string> codes, std::string_view text, int weight);
     bool updateAt(int index, std::vector<std::string> codes, std::string_view text, int weight);

@@ -11,7 +11,7 @@ void zavu::fuzzOne(std::string_view bytes) {
     dict.load(file);
     if (dict.empty()) return;
     const User1Entry& first = dict.entries().front();
-    dict.recordUse(first.codes.front());
+    dict.recordUse(first.codes.front(), first.text);
 
     // The rewrite keeps the lines around the entries, and must keep every entry as it was.
     User1Dict reread;

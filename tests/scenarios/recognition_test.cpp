@@ -75,6 +75,15 @@ TEST(CustomPhrases, AreListedByWeight) {
     expectDocuments(withDictionaries({.user1_dict_enabled = false}), {{"dz/=", "dz/"}});
 }
 
+TEST(CustomPhrases, AUseCreditsThePhraseChosenAndKeepsTheFileAsTheUserWroteIt) {
+    Scenario scenario({.userFiles = {{"user1.dic",
+                                      "// 签名\r\n\r\nsig\t5\r\nS\r\n\r\n\r\n"
+                                      "sigx\t1 // 长的\r\nX\r\n// 第二行\r\nY\r\n"}}});
+    EXPECT_EQ(scenario.type("sig/2"), "X\n\nY");
+    EXPECT_EQ(scenario.userFile("user1.dic"),
+              "// 签名\r\n\r\nsig\t5\r\nS\r\n\r\n\r\nsigx\t2 // 长的\r\nX\r\n// 第二行\r\nY\r\n");
+}
+
 TEST(DirectInput, SendsEveryLetterToOneDictionary) {
     expectDocuments(withDictionaries({.direct_input_enabled = true}),
                     {

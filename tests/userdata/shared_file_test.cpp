@@ -93,7 +93,7 @@ TEST_F(SharedFile, PhrasesAndBoardsSaveWhatWaitedForTheFileAtTheLatestWhenTheyGo
         User1Dict phrases;
         phrases.load(path);
         const HeldFile held(path);
-        phrases.recordUse("a");
+        phrases.recordUse("a", "A");
     }
     EXPECT_EQ(content(), "a\t2\nA\n");
 
@@ -152,7 +152,7 @@ TEST_F(SharedFile, AnEditorsCopyIsNeverSavedOverWhatItHasNotRead) {
     editor.load(path);
     User1Dict typist;
     typist.load(path);
-    typist.recordUse("a");
+    typist.recordUse("a", "old");
     EXPECT_TRUE(editor.changedOnDisk());
     editor.add({"b"}, "new", 0);
     EXPECT_FALSE(editor.save(path));
@@ -160,7 +160,7 @@ TEST_F(SharedFile, AnEditorsCopyIsNeverSavedOverWhatItHasNotRead) {
     editor.load(path);
     editor.add({"b"}, "new", 0);
     EXPECT_TRUE(editor.save(path));
-    typist.recordUse("a");
+    typist.recordUse("a", "old");
     EXPECT_EQ(content(), "a\t3\nold\n\n\nb\t0\nnew\n");
 }
 

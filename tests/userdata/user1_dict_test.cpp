@@ -56,13 +56,16 @@ TEST_F(Phrases, SearchRanksWholeCodesFirstAndHidesLongOnesBehindShortInput) {
     }
 }
 
-TEST_F(Phrases, AUseRaisesTheFirstEntryWithThatCodeUpToTheLimit) {
-    load("abx\t1\nX\n\n\nq\ta1b\t2\nB\n\n\nab\t2\nC\n\n\nm\t2147483647\nM");
-    dict.recordUse("ab");
-    dict.recordUse("m");
-    EXPECT_EQ(folder.read("user1.dic"),
-              "abx\t1\nX\n\n\nq\ta1b\t3\nB\n\n\nab\t2\nC\n\n\nm\t2147483647\nM\n");
-    EXPECT_EQ(dict.entries()[1].baseWeight, 2);
+TEST_F(Phrases, AUseRaisesTheEntryChosenUpToTheLimit) {
+    constexpr std::string_view kFile = "sig\t5\nS\n\n\nsigx\t1\nX\n\n\nm\t2147483647\nM\n";
+    load(kFile);
+    dict.recordUse("m", "M");
+    dict.recordUse("sig", "Y");
+    EXPECT_EQ(folder.read("user1.dic"), kFile);
+
+    dict.recordUse("sig", "X");
+    EXPECT_EQ(folder.read("user1.dic"), "sig\t5\nS\n\n\nsigx\t2\nX\n\n\nm\t2147483647\nM\n");
+    EXPECT_EQ(dict.entries()[1].baseWeight, 1);
 }
 
 // As the user may have written it: a byte-order mark, CR LF, and comments above, between, after
@@ -77,7 +80,7 @@ TEST_F(Phrases, ARewriteKeepsTheCommentsAndTheLineEnds) {
         std::function<void(User1Dict&)> make;
         std::string_view file;
     } cases[] = {
-        {"a use", [](User1Dict& phrases) { phrases.recordUse("qm"); },
+        {"a use", [](User1Dict& phrases) { phrases.recordUse("qm", "张三\n\n敬上"); },
          "\xEF\xBB\xBF// 自定义短语\r\n//\r\n\r\nqm\t4 // 签名\r\n张三\r\n// 第二行\r\n"
          "敬上\r\n\r\n\r\n// 地址\r\ndz\tdzh\r\n北京\r\n\r\n\r\nyx\t1\r\na@b.cn\r\n\r\n// 完\r\n"},
         {"an edit",
