@@ -44,7 +44,7 @@ TEST_F(DictionaryPagesTest, BadEntriesAndFilesAreRefusedWithNothingChanged) {
         {SettingsPage::CustomPhrases,
          {"jg", "价格 // 含税\r\n//第二行\r\n第三行 http://x.cn/a"},
          {},
-         "空格后不能写 //"},
+         "空格后不能写「//」"},
         {SettingsPage::CustomPhrases, {}, "hs\t2\t十\tshi\t1\n", "这是笔画码格式"},
         {SettingsPage::AuxDicts, {"ab", "", ""}, {}, "编码与汉字都不能为空。"},
         {SettingsPage::AuxDicts, {"ab", "", "甲\t乙"}, {}, "请检查编码格式。"},

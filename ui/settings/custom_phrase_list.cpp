@@ -53,7 +53,7 @@ std::string_view CustomPhraseList::problemWith(const Fields& fields) const {
         return "编码与内容都不能为空(多个编码用空格分隔)。";
     if (codes > kMaxUser1Codes) return "编码最多 4 个。";
     if (holdsUser1Comment(fields[kText].value)) {
-        return "内容的行首或空格后不能写 //: 词典文件把它当作注释, 其后的文字会丢失。";
+        return "内容的行首或空格后不能写「//」: 词典文件会把它当作注释, 其后的文字会丢失。";
     }
     return "";
 }
