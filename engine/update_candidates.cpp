@@ -63,12 +63,18 @@ void setOverflowAside(CandidateList& list) {
     list.cands.resize(kMaxCandidates);
 }
 
+// Shuangpin keeps the tones of its syllables, Quanpin finds them when it parses the input.
+bool toneTyped(const InputState& state) {
+    return anyTone(state.input.tones) || (!state.modes.isShuangpin() && state.parse.parsedHasTone);
+}
+
 UpdateOutcome convertInput(InputState& state) {
     MatchList results = rankCandidates(state);
     const bool found = !results.empty();
     if (found) {
         storeList(state.list, std::move(results));
-    } else if (anyTone(state.input.tones)) {
+    } else if (toneTyped(state)) {
+        // A tone that no word has: the list of the other tones would be a wrong answer.
         clearList(state.list);
     }
     fillBottomPanel(state);

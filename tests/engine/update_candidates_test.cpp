@@ -40,6 +40,12 @@ TEST_F(UpdateCandidatesTest, AKeyThatMatchesNothingKeepsTheListButAToneClearsIt)
     EXPECT_EQ(updateCandidates(state), UpdateOutcome::EmptyInput);
     EXPECT_EQ(shown(), "");
 
+    for (const std::string_view keys : {"bax", "bavq"}) {
+        EXPECT_EQ(type(keys), UpdateOutcome::NoMatch) << keys;
+        EXPECT_EQ(shown(), "") << keys;
+        EXPECT_EQ(state.input.m_pinyinBuf, keys);
+    }
+
     useShuangpin(ShuangpinScheme::A);
     EXPECT_EQ(type("bay"), UpdateOutcome::NoMatch);
     EXPECT_EQ(shown(), "");
