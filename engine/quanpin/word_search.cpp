@@ -130,6 +130,7 @@ public:
     void run() {
         m_results = searchMainKey("");
         addFuzzyInitials();
+        if (m_results.empty() && m_parse.parsedErhua) readRAsLetter();
         keepTypedBoundaries();
         addAlternativeSegmentations();
         addFuzzyCombinations();
@@ -191,6 +192,12 @@ private:
             const std::string key = join(variant) + m_parsed.remainder;
             if (key != m_parsed.joinedDecomposed) appendNewEntries(searchExactly(key));
         }
+    }
+
+    // No word ends in the erhua, so the r begins the next syllable, like any other trailing letter.
+    void readRAsLetter() {
+        m_parse.parsedErhua = false;
+        m_results = searchMainKey("");
     }
 
     void appendNewEntries(MatchList found) {

@@ -92,6 +92,10 @@ TEST_F(QuanpinTest, ASuffixLetterPicksMarkedWordsOrBeginsTheNextSyllable) {
     });
 }
 
+TEST_F(QuanpinTest, AnRThatMakesNoErhuaBeginsTheNextSyllable) {
+    expectLists({{"zhongguor", "中国人 中国"}, {"nihaor", "你好 拟好"}, {"womenr", "我们"}});
+}
+
 TEST_F(QuanpinTest, FindsTheWordsOfEveryCut) {
     expectFirst({
         {"xian", "先 西安"},
