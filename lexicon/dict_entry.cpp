@@ -20,6 +20,7 @@ std::optional<DictEntry> DictEntry::pack(const WordRecord& word) {
     entry.m_totalSyllables = static_cast<std::uint8_t>(count);
     std::memcpy(entry.m_frequency, &word.frequency, sizeof entry.m_frequency);
     std::memcpy(entry.m_weightPercent, &word.weightPercent, sizeof entry.m_weightPercent);
+    if (word.madeByRule) entry.m_entryFlag[0] = kMadeByRule;
 
     bool fits = putText(entry.m_wordText, sizeof entry.m_wordText, word.text) &&
                 putText(entry.m_posTag, kMaxTagLength, word.posTag) &&

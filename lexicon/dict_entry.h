@@ -25,6 +25,8 @@ struct WordRecord {
     std::string posTag;
     std::string markers;
     float weightPercent = 100;
+    // A phrase that no source lists, put together from words that are likely to go together.
+    bool madeByRule = false;
 };
 
 // One record of lanwxingy.dic, read in place in the mapped file: every application that the user
@@ -58,7 +60,9 @@ public:
     std::uint32_t frequency() const { return std::bit_cast<std::uint32_t>(m_frequency); }
     std::string_view posTag() const { return textOf(m_posTag, kMaxTagLength); }
     // The author of the file has flagged the word as never to be offered.
-    bool isWithheld() const { return m_entryFlag[0] == 'F'; }
+    bool isWithheld() const { return m_entryFlag[0] == kWithheld; }
+    // It helps to compose a sentence, but is no word to offer where words are browsed.
+    bool isMadeByRule() const { return m_entryFlag[0] == kMadeByRule; }
     float weightPercent() const { return std::bit_cast<float>(m_weightPercent); }
     std::string_view markers() const { return textOf(m_markers, sizeof m_markers); }
 
@@ -78,6 +82,8 @@ private:
     static_assert(std::endian::native == std::endian::little);
     static constexpr std::size_t kMaxCodeLength = 9;
     static constexpr std::size_t kMaxTagLength = 3;
+    static constexpr char kWithheld = 'F';
+    static constexpr char kMadeByRule = 'R';
 
     static std::string_view textOf(const char* field, std::size_t maxLength) {
         std::size_t length = 0;

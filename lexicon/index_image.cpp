@@ -159,7 +159,8 @@ private:
         if (entry.isWithheld()) return;
         file(entry, index, "",
              entry.numSyllables() == 1 ? appendSingleSyllableKey : appendJoinedKey);
-        file(entry, index, kAbbrPrefix, appendInitials);
+        // Its initials would offer it among the words that they abbreviate.
+        if (!entry.isMadeByRule()) file(entry, index, kAbbrPrefix, appendInitials);
     }
 
     void file(const DictEntry& entry, EntryIndex index, std::string_view prefix,

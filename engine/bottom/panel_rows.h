@@ -28,7 +28,8 @@ private:
 };
 
 // The most frequent dictionary words of those offered, enough to fill a list. One letter offers
-// tens of thousands, so a word too rare to make the list is not even tested.
+// tens of thousands, so a word too rare to make the list is not even tested. A phrase made by rule
+// is no word to browse.
 class FrequentWords {
 public:
     explicit FrequentWords(const MainDict& dict) : m_dict(dict) {}
@@ -40,7 +41,7 @@ public:
                 if (!mayMakeList({key.highestFrequency(), index})) break;
                 const DictEntry& entry = m_dict.entryAt(index);
                 const Word word{entry.frequency(), index};
-                if (mayMakeList(word) && fits(entry)) add(word);
+                if (mayMakeList(word) && !entry.isMadeByRule() && fits(entry)) add(word);
             }
         }
     }

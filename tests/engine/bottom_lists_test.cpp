@@ -69,6 +69,25 @@ TEST_F(BottomLists, APendingZhChOrShKeyBeginsTheNextSyllable) {
     expectRows({{"vjgoi", "中国城市"}});
 }
 
+TEST_F(BottomLists, APhraseMadeByRuleComposesButIsNotOfferedAmongWords) {
+    loadWords(R"(
+        我       uo3                  200
+        日期     ri4-qi1              70
+        日期我   ri4-qi1-uo3          300  -  1  rule
+        日期表   ri4-qi1-biao3        20
+        一点     i1-dian3             200
+        一点元   i1-dian3-iuan2       150  -  1  rule
+        一点钟   i1-dian3-zhong1      100
+        一点也   i1-dian3-ie3         90   -  1  rule
+        一点用   i1-dian3-iong4       60
+    )");
+    expectFirst({{"riqiwo", "日期我"}, {"yidianyuan", "一点元"}});
+    expectRows({{"riqi", "日期表"}, {"yidian", "一点钟 一点用"}, {"yd", "一点钟 一点用"}});
+    EXPECT_EQ(shownFor("ydy"), "一点用 一点");
+    useShuangpin(ShuangpinScheme::A);
+    expectRows({{"riqi", "日期表"}});
+}
+
 TEST_F(BottomLists, TheUsersOwnWordsComeFirstInQuanpinAndLastInShuangpin) {
     state.dicts.userCreated.learn("zhong1guo2cha2", "中国茶", 40);
     expectRows({{"zhongguo", "中国茶 中国人民 中国人"}, {"zhongguoy", ""}});

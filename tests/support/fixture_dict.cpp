@@ -13,7 +13,8 @@ std::vector<WordRecord> recordsOfLine(std::span<const std::string_view> columns)
     WordRecord word{.text = std::string(columns[0]),
                     .frequency = parseInteger<std::uint32_t>(columns[2]),
                     .posTag = optionalColumn(columns, 3),
-                    .markers = optionalColumn(columns, 4)};
+                    .markers = optionalColumn(columns, 4),
+                    .madeByRule = optionalColumn(columns, 5) == "rule"};
     for (const std::string_view code : split(columns[1], '-'))
         word.syllableCodes.emplace_back(code);
     if (columns.size() > 4) return {word};

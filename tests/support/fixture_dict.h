@@ -11,8 +11,9 @@ namespace zavu {
 //     好    hao3         100  a   3
 //
 // The columns are text, syllable codes in decomposed spelling, frequency, and optionally the tag
-// ("-" for none) and the markers ("-" for none). Without markers a word is of class 1, and a
-// character gets the two records that the shipped list has: hao of class 0 and hao3 of class 3.
+// ("-" for none), the markers ("-" for none) and "rule" for a phrase made by rule. Without markers
+// a word is of class 1, and a character gets the two records that the shipped list has: hao of
+// class 0 and hao3 of class 3.
 std::string fixtureDict(std::string_view table);
 
 }  // namespace zavu

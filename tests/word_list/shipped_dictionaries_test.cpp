@@ -125,8 +125,24 @@ TEST_F(ShippedWordListTest, QuanpinGivesEverydayTextFirst) {
         {"zhongg", "中国"},
     });
     EXPECT_THAT(shownFor("zg", 3), HasSubstr("中国"));
+    // An r that ends no erhua begins a syllable, and a tone that no character has matches none.
+    expectFirst(
+        {{"zhongguor", "中国人"}, {"beijingr", "北京人"}, {"nar", "哪儿"}, {"wanr", "玩儿"}});
+    EXPECT_EQ(shownFor("riv"), "");
     // The characters for the first syllable, whatever their tones, the commonest first.
     EXPECT_THAT(shownFor("wojintianhenkaixin", 2), "我今天很开心 我");
+}
+
+TEST_F(ShippedWordListTest, ListsOfWordsOfferNoPhraseMadeByRule) {
+    const auto rows = [&](std::string_view keys) {
+        type(keys);
+        return join(state.panel.bottomItems, " ");
+    };
+    EXPECT_THAT(rows("yidian"),
+                AllOf(HasSubstr("一点儿"), HasSubstr("一点钟"), Not(HasSubstr("一点元")),
+                      Not(HasSubstr("一点人")), Not(HasSubstr("一点个"))));
+    EXPECT_THAT(rows("riqi"), AllOf(Not(HasSubstr("日期我")), Not(HasSubstr("日期的"))));
+    EXPECT_THAT(shownFor("ydr"), Not(HasSubstr("一点人")));
 }
 
 // The first five places of a syllable hold its best character and one for each tone, and fill a

@@ -3,7 +3,7 @@
 namespace zavu {
 
 void RecordList::add(std::vector<std::string> codes, std::string text, const Rank& rank,
-                     std::string tag, std::string markers) {
+                     std::string tag, std::string markers, bool madeByRule) {
     const auto entry = DictEntry::pack({
         .syllableCodes = std::move(codes),
         .text = std::move(text),
@@ -11,6 +11,7 @@ void RecordList::add(std::vector<std::string> codes, std::string text, const Ran
         .posTag = std::move(tag),
         .markers = std::move(markers),
         .weightPercent = static_cast<float>(100 * rank.score / rank.frequency),
+        .madeByRule = madeByRule,
     });
     if (entry) {
         m_entries.push_back(*entry);

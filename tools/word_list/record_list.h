@@ -17,7 +17,7 @@ public:
     explicit RecordList(Omissions& omissions) : m_omissions(omissions) {}
 
     void add(std::vector<std::string> codes, std::string text, const Rank& rank, std::string tag,
-             std::string markers);
+             std::string markers, bool madeByRule = false);
     std::span<const DictEntry> entries() const { return m_entries; }
 
 private:

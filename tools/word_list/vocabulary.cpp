@@ -29,6 +29,7 @@ struct Phrase {
     std::string text;
     double probability = 1;
     std::vector<WeightedReading> readings = {{}};
+    bool madeByRule = false;
 };
 
 class Collector {
@@ -139,6 +140,7 @@ void Collector::addGuesses(const std::vector<Pattern>& patterns) {
             if (isLong && phrase.probability < kLeastLongPatternPhrase) continue;
             if (m_usage.isAttested(phrase.text)) continue;
             phrase.probability = 1 / (1 / phrase.probability + 1 / kMostPatternPhrase);
+            phrase.madeByRule = true;
             noteProbability(phrase);
             guesses.push_back(std::move(phrase));
         }
@@ -198,7 +200,7 @@ std::vector<Word> Collector::words() const {
                 if (contains(added, way)) continue;
                 added.push_back(way);
                 words.push_back({text, way, probability, tags.empty() ? "" : tags.front(),
-                                 m_usage.isAttested(text)});
+                                 m_usage.isAttested(text), phrase.madeByRule});
                 probability *= kOtherSpellingShare;
             }
         }

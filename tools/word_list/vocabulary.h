@@ -14,6 +14,7 @@ struct Word {
     double probability = 0;
     std::string tag;
     bool attested = false;
+    bool madeByRule = false;  // Only a pattern gave it.
 };
 
 // The most probable first.

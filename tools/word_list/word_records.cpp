@@ -61,20 +61,21 @@ void addWord(RecordList& records, const Word& word, const Rivalry& rivalry) {
     if (codes.size() == 1) {
         // Like a word, it comes before the surnames that share its suffix letter.
         const Rank rank = wordRank(word.probability, word.text, word.reading.size());
-        return records.add(codes, word.text, rank, tag, kErhua.spelling);
+        return records.add(codes, word.text, rank, tag, kErhua.spelling, word.madeByRule);
     }
     if (codes.size() > DictEntry::kMaxSyllables) {
         // It is found under its first seven syllables, where a word of just those must come first.
         const Rank rank = wordRank(word.probability, word.text, codes.size()).lowest();
-        return records.add(codes, word.text, rank, tag, kWordClass);
+        return records.add(codes, word.text, rank, tag, kWordClass, word.madeByRule);
     }
     const std::size_t syllables = std::min(codes.size(), rivalry.scoredLength);
     const Rank listed = listedRank(word, rivalry, syllables);
-    records.add(codes, word.text, listed, tag, beginsWithParticle(word) ? kPieceClass : kWordClass);
+    records.add(codes, word.text, listed, tag, beginsWithParticle(word) ? kPieceClass : kWordClass,
+                word.madeByRule);
 
     if (&word == rivalry.likeliest && &word != rivalry.first) {
         const Rank rank = wordRank(word.probability, word.text, syllables);
-        records.add(codes, word.text, rank, tag, kPieceClass);
+        records.add(codes, word.text, rank, tag, kPieceClass, word.madeByRule);
     }
 }
 
