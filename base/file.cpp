@@ -6,20 +6,37 @@
 
 namespace zavu {
 
-// The temporary file is not flushed to the disk: words are learned, and so saved, between two
-// keys, and a flush can take longer than a typist waits.
 bool replaceFile(const Path& path, std::string_view bytes) {
+    std::optional<FileStamp> ignored;
+    return replaceFile(path, bytes, ignored);
+}
+
+// The temporary file is not flushed to the disk: words are learned, and so saved, between two
+// keys, and a flush can take longer than a typist waits. A move keeps the file's identity and its
+// write time, so the temporary file's stamp is that of the version which takes the target's place.
+bool replaceFile(const Path& path, std::string_view bytes, std::optional<FileStamp>& written) {
     if (path.has_parent_path()) createFolder(path.parent_path());
+    const std::optional<FileStamp> previous = fileStamp(path);
     Path temporary = path;
     temporary += formatText(".%lu-%lu.tmp", currentProcessId(), currentThreadId());
-    if (platform::writeNewFile(temporary, bytes) && platform::moveOver(temporary, path))
-        return true;
+    if (platform::writeNewFile(temporary, bytes, previous ? previous->writeTime : 0)) {
+        written = fileStamp(temporary);
+        if (platform::moveOver(temporary, path)) return true;
+    }
+    written.reset();
 
     const unsigned long error = lastSystemError();
     std::error_code ignored;
     std::filesystem::remove(temporary, ignored);
     setLastSystemError(error);
     return false;
+}
+
+FileLock::FileLock(const Path& path, std::chrono::milliseconds wait)
+    : m_handle(platform::lockFile(path, wait)) {}
+
+FileLock::~FileLock() {
+    if (m_handle) platform::unlockFile(*m_handle);
 }
 
 bool createFolder(const Path& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -34,6 +35,22 @@ FileContent readWholeFile(const Path& path);
 // target's folder (one level) when it is missing.
 [[nodiscard]] bool replaceFile(const Path& path, std::string_view bytes);
 
+// Keeps every other holder of a lock on the same file, in this process or another, out for as long
+// as it lives: a read, a change and a replace under it are one step. It waits at most `wait` for
+// the lock and holds nothing when that was not enough. A process that ends gives its locks up.
+class FileLock {
+public:
+    FileLock(const Path& path, std::chrono::milliseconds wait);
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+    ~FileLock();
+
+    explicit operator bool() const { return m_handle.has_value(); }
+
+private:
+    std::optional<std::intptr_t> m_handle;
+};
+
 // For logs. Creates the file when it is missing; appending nothing tests whether that works.
 bool appendToFile(const Path& path, std::string_view bytes);
 
@@ -47,6 +64,10 @@ struct FileStamp {
 };
 
 std::optional<FileStamp> fileStamp(const Path& path);
+// Also gives the stamp of the version written, which no later version has, however soon it comes
+// and whatever its size.
+[[nodiscard]] bool replaceFile(const Path& path, std::string_view bytes,
+                               std::optional<FileStamp>& written);
 bool fileExists(const Path& path);
 // One level; true when the folder exists afterwards.
 bool createFolder(const Path& path);

@@ -1,12 +1,15 @@
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <thread>
 #include <utility>
 
 #include "base/platform.h"
@@ -55,15 +58,56 @@ private:
     int m_fd;
 };
 
+constexpr std::uint64_t kNanosecondsPerSecond = 1'000'000'000;
+
+std::uint64_t nanoseconds(const std::timespec& time) {
+    return static_cast<std::uint64_t>(time.tv_sec) * kNanosecondsPerSecond +
+           static_cast<std::uint64_t>(time.tv_nsec);
+}
+
 }  // namespace
 
-bool platform::writeNewFile(const Path& path, std::string_view bytes) {
+bool platform::writeNewFile(const Path& path, std::string_view bytes, std::uint64_t writtenAfter) {
     OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
-    return file && file.write(bytes) && file.close();
+    if (!file || !file.write(bytes)) return false;
+    std::timespec now{};
+    std::timespec_get(&now, TIME_UTC);
+    const std::uint64_t time = std::max(nanoseconds(now), writtenAfter + 1);
+    const std::timespec times[] = {
+        {.tv_sec = 0, .tv_nsec = UTIME_OMIT},
+        {.tv_sec = static_cast<std::time_t>(time / kNanosecondsPerSecond),
+         .tv_nsec = static_cast<long>(time % kNanosecondsPerSecond)}};
+    return ::futimens(file.descriptor(), times) == 0 && file.close();
 }
 
 bool platform::moveOver(const Path& source, const Path& target) {
     return std::rename(source.c_str(), target.c_str()) == 0;
+}
+
+// A file beside the shared one, since that is replaced rather than written. It is never removed:
+// another process may be waiting on it. The lock belongs to the open file, so two locks of one
+// process exclude each other as well.
+std::optional<std::intptr_t> platform::lockFile(const Path& path, std::chrono::milliseconds wait) {
+    if (path.has_parent_path()) createFolder(path.parent_path());
+    Path lockPath = path;
+    lockPath += ".lock";
+    const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) return std::nullopt;
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if ((errno != EWOULDBLOCK && errno != EINTR) ||
+            std::chrono::steady_clock::now() >= deadline) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return fd;
+}
+
+void platform::unlockFile(std::intptr_t lock) {
+    // Closing the descriptor gives the lock up.
+    ::close(static_cast<int>(lock));
 }
 
 std::string pathText(const Path& path) {
@@ -88,11 +132,9 @@ bool appendToFile(const Path& path, std::string_view bytes) {
 std::optional<FileStamp> fileStamp(const Path& path) {
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0) return std::nullopt;
-    return FileStamp{
-        .writeTime = static_cast<std::uint64_t>(status.st_mtim.tv_sec) * 1'000'000'000 +
-                     static_cast<std::uint64_t>(status.st_mtim.tv_nsec),
-        .size = static_cast<std::uint64_t>(status.st_size),
-        .identity = status.st_ino};
+    return FileStamp{.writeTime = nanoseconds(status.st_mtim),
+                     .size = static_cast<std::uint64_t>(status.st_size),
+                     .identity = status.st_ino};
 }
 
 bool fileExists(const Path& path) {

@@ -1,5 +1,6 @@
 #include <windows.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "base/platform.h"
@@ -64,11 +65,57 @@ Path queryPath(Query query) {
     }
 }
 
+FILETIME fileTime(std::uint64_t time) {
+    return {.dwLowDateTime = static_cast<DWORD>(time),
+            .dwHighDateTime = static_cast<DWORD>(time >> 32)};
+}
+
+// One name for one file in every process, whatever its width and however its path is spelled. A
+// name holds no backslash and at most MAX_PATH characters; a longer one is shortened to a hash.
+std::wstring lockName(const Path& path) {
+    std::wstring full = queryPath([&](wchar_t* buffer, DWORD size) {
+                            return GetFullPathNameW(path.c_str(), size, buffer, nullptr);
+                        }).native();
+    if (full.empty()) full = path.native();
+    CharUpperBuffW(full.data(), static_cast<DWORD>(full.size()));
+    std::ranges::replace(full, L'\\', L'/');
+    std::wstring name = L"Local\\ZAVU file " + full;
+    if (name.size() < MAX_PATH) return name;
+    std::uint64_t hash = 14695981039346656037u;
+    for (const wchar_t unit : full) hash = (hash ^ unit) * 1099511628211u;
+    return toWide(formatText("Local\\ZAVU file #%016llx", static_cast<unsigned long long>(hash)));
+}
+
 }  // namespace
 
-bool platform::writeNewFile(const Path& path, std::string_view bytes) {
+bool platform::writeNewFile(const Path& path, std::string_view bytes, std::uint64_t writtenAfter) {
     OpenFile file(path, GENERIC_WRITE, 0, CREATE_ALWAYS);
-    return file && file.write(bytes) && file.close();
+    if (!file || !file.write(bytes)) return false;
+    FILETIME now{};
+    GetSystemTimePreciseAsFileTime(&now);
+    // A time that is set stays; the system no longer changes it when the file is closed.
+    const FILETIME time =
+        fileTime(std::max(combine(now.dwHighDateTime, now.dwLowDateTime), writtenAfter + 1));
+    return SetFileTime(file.handle(), nullptr, nullptr, &time) && file.close();
+}
+
+// A process that ends while it holds the mutex leaves it abandoned, which the next one takes: the
+// file itself is whole, since it is only ever replaced.
+std::optional<std::intptr_t> platform::lockFile(const Path& path, std::chrono::milliseconds wait) {
+    const HANDLE mutex = CreateMutexW(nullptr, FALSE, lockName(path).c_str());
+    if (!mutex) return std::nullopt;
+    const DWORD result = WaitForSingleObject(mutex, static_cast<DWORD>(wait.count()));
+    if (result == WAIT_OBJECT_0 || result == WAIT_ABANDONED) {
+        return reinterpret_cast<std::intptr_t>(mutex);
+    }
+    CloseHandle(mutex);
+    return std::nullopt;
+}
+
+void platform::unlockFile(std::intptr_t lock) {
+    const auto mutex = reinterpret_cast<HANDLE>(lock);
+    ReleaseMutex(mutex);
+    CloseHandle(mutex);
 }
 
 // The move fails while another program is reading either file, as a second application with this

@@ -51,33 +51,37 @@ bool FileBacked::changeFile(Change change) {
     return true;
 }
 
-void FileBacked::saveKeptChanges() {
+void FileBacked::saveKeptChanges(std::chrono::milliseconds wait) {
     if (m_keptChanges.empty()) return;
+    const FileLock lock(m_path, wait);
+    if (!lock) return;
     refresh();
-    if (!m_keptChanges.empty()) saveFile(m_path);
+    if (!m_keptChanges.empty()) write(m_path);
 }
 
 void FileBacked::saveKeptChangesAtExit() noexcept {
     try {
-        saveKeptChanges();
+        saveKeptChanges(kExitWait);
     } catch (const std::exception&) {
         // Out of memory; ending the host would be worse than losing the latest change.
     }
 }
 
 bool FileBacked::saveFile(const Path& path) {
-    if (!readWhole()) return false;
+    const FileLock lock(path, kSaveWait);
+    return lock && write(path);
+}
+
+bool FileBacked::write(const Path& path) {
+    if (!readWhole() || (path == m_path ? changedOnDisk() : fileExists(path))) return false;
     const std::string bytes = serialize(path);
-    // Looked at last, to leave another application the least time to come in between.
-    if (path == m_path ? changedOnDisk() : fileExists(path)) return false;
-    if (!replaceFile(path, bytes)) {
+    std::optional<FileStamp> written;
+    if (!replaceFile(path, bytes, written)) {
         onWriteFailed(path, lastSystemError());
         return false;
     }
     m_path = path;
-    m_stamp = fileStamp(path);
-    // Any other size is another application's version, written since.
-    if (m_stamp && m_stamp->size != bytes.size()) m_stamp.reset();
+    m_stamp = written;
     m_state = State::Whole;
     m_edited = false;
     m_keptChanges.clear();

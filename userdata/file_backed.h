@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -10,9 +11,11 @@
 
 namespace zavu {
 
-// Content that lives in a file which every application with the input method shares. Nothing is
-// locked. Instead a file is only ever replaced by a holder that has read, whole, the very version
-// it replaces, and it is parsed again only when it has changed.
+// Content that lives in a file which every application with the input method shares. A file is
+// only ever replaced by a holder that has read, whole, the very version it replaces, and it is
+// parsed again only when it has changed. The read, the change and the replace are one step under
+// the file's FileLock, so that no other application saves in between; a save that finds the lock
+// taken for longer than a typist may wait keeps its change for the next attempt.
 class FileBacked {
 public:
     FileBacked(const FileBacked&) = delete;
@@ -45,7 +48,7 @@ protected:
     // Applies the change to the newest version of the file and saves it. A change that cannot be
     // saved is kept for the next attempt.
     bool changeFile(Change change);
-    void saveKeptChanges();
+    void saveKeptChanges() { saveKeptChanges(kSaveWait); }
     // For the destructors: what could not be saved yet gets a last attempt.
     void saveKeptChangesAtExit() noexcept;
 
@@ -58,6 +61,12 @@ protected:
 private:
     enum class State { Detached, Unread, Damaged, Whole };
 
+    // Another application's save takes a few milliseconds; one that holds the lock longer is stuck,
+    // and typing must not wait for it.
+    static constexpr std::chrono::milliseconds kSaveWait{10};
+    // Nobody types into an application that is ending, and its changes have no later chance.
+    static constexpr std::chrono::milliseconds kExitWait{500};
+
     // Replaces the content; false when the bytes could be understood only in part.
     virtual bool parse(std::string_view bytes) = 0;
     virtual std::string serialize(const Path& target) const = 0;
@@ -67,6 +76,9 @@ private:
     virtual void onWriteFailed(const Path&, unsigned long /*error*/) const {}
 
     void refresh();
+    void saveKeptChanges(std::chrono::milliseconds wait);
+    // Under the lock of `path`.
+    bool write(const Path& path);
 
     Path m_path;
     State m_state = State::Detached;
