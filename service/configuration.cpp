@@ -49,11 +49,6 @@ std::optional<Config> readConfig(ConfigWatch& watch) {
     return config;
 }
 
-void writeConfig(ConfigWatch& watch, const Config& config) {
-    const Path path = configPath();
-    if (saveConfig(config, path)) watch.stamp = fileStamp(path);
-}
-
 bool fileHasChanged(const ConfigWatch& watch) {
     const std::optional<FileStamp> stamp = fileStamp(configPath());
     return stamp && stamp != watch.stamp;
@@ -75,8 +70,8 @@ void applyConfig(ZAVUTip& tip, const Config& config) {
 }
 
 void reloadConfig(ZAVUTip& tip) {
-    const std::optional<Config> config = readConfig(tip.configWatch);
-    if (config) writeConfig(tip.configWatch, *config);
+    std::optional<Config> config = readConfig(tip.configWatch);
+    if (config) changeConfigFile(configPath(), *config, tip.configWatch.stamp, [](Config&) {});
     applyConfig(tip, config.value_or(g_config));
 }
 
@@ -91,13 +86,9 @@ void pollConfig(ZAVUTip& tip) {
     if (const std::optional<Config> config = readConfig(watch)) applyConfig(tip, *config);
 }
 
-void changeConfig(ZAVUTip& tip, const std::function<void(Config&)>& change) {
-    // The file is written whole, so what another application has changed must be taken in first.
-    const std::optional<Config> newest =
-        fileHasChanged(tip.configWatch) ? readConfig(tip.configWatch) : g_config;
-    Config config = newest.value_or(g_config);
-    change(config);
-    if (newest) writeConfig(tip.configWatch, config);
+void changeConfig(ZAVUTip& tip, const ConfigChange& change) {
+    Config config = g_config;
+    changeConfigFile(configPath(), config, tip.configWatch.stamp, change);
     applyConfig(tip, config);
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <functional>
-
 #include "service/zavu_tip.h"
+#include "userdata/config_file.h"
 
 // Between config.json, which every application shares, and one text service object.
 namespace zavu {
@@ -14,7 +13,7 @@ void reloadConfig(ZAVUTip& tip);
 // Applies the file when it has changed, looking at most once a second.
 void pollConfig(ZAVUTip& tip);
 // Makes a change to the newest settings, saves them and applies them.
-void changeConfig(ZAVUTip& tip, const std::function<void(Config&)>& change);
+void changeConfig(ZAVUTip& tip, const ConfigChange& change);
 
 void updateStatusBarVisibility(ZAVUTip& tip);
 

@@ -65,7 +65,9 @@ void loadFrom(AuxDict& dict, const Path& path, const std::string& name) {
 }
 
 void installFactoryUser1Dict(const Path& target) {
-    if (fileExists(target)) return;
+    // Another application may be making the copy too, and already saving a use of a phrase in it.
+    const FileLock lock(target, std::chrono::milliseconds(100));
+    if (!lock || fileExists(target)) return;
     const FileContent factory = readWholeFile(modulePath().parent_path() / target.filename());
     // Through a temporary file: a copy cut short would pass for the user's own from then on.
     if (factory.status == ReadStatus::Ok && replaceFile(target, factory.bytes)) {

@@ -9,6 +9,10 @@
 namespace zavu {
 namespace {
 
+// Another application's save takes a fraction of that; one that holds the file longer is stuck,
+// and a key that switches a mode must not wait for it.
+constexpr std::chrono::milliseconds kConfigWait{10};
+
 void readSection(Config& config, const ConfigSection& section, std::string_view text) {
     const std::string_view object = jsonObject(text, section.name);
     if (object.empty()) return;
@@ -29,6 +33,24 @@ std::string writeSection(const Config& config, const ConfigSection& section) {
     return jsonPair(section.name, '{' + join(pairs, ",") + '}');
 }
 
+std::string configText(const Config& config) {
+    std::vector<std::string> lines = {jsonPair("version", "1")};
+    for (const ConfigSection& section : configSections()) {
+        lines.push_back(writeSection(config, section));
+    }
+    return "{\n  " + join(lines, ",\n  ") + "\n}\n";
+}
+
+// True when `config` is now the file's. A missing file leaves it as it is.
+bool takeInNewest(const Path& path, Config& config, const std::optional<FileStamp>& stamp) {
+    const std::optional<FileStamp> current = fileStamp(path);
+    if (!current || current == stamp) return true;
+    Config newest;
+    if (loadConfig(newest, path) == ReadStatus::Unreadable) return false;
+    config = newest;
+    return true;
+}
+
 }  // namespace
 
 ReadStatus loadConfig(Config& out, const Path& path) {
@@ -41,11 +63,37 @@ ReadStatus loadConfig(Config& out, const Path& path) {
 }
 
 bool saveConfig(const Config& config, const Path& path) {
-    std::vector<std::string> lines = {jsonPair("version", "1")};
-    for (const ConfigSection& section : configSections()) {
-        lines.push_back(writeSection(config, section));
-    }
-    return replaceFile(path, "{\n  " + join(lines, ",\n  ") + "\n}\n");
+    return replaceFile(path, configText(config));
+}
+
+bool changeConfigFile(const Path& path, Config& config, std::optional<FileStamp>& stamp,
+                      const ConfigChange& change) {
+    const FileLock lock(path, kConfigWait);
+    const bool newest = lock && takeInNewest(path, config, stamp);
+    change(config);
+    if (!newest) return false;
+    std::optional<FileStamp> written;
+    if (!replaceFile(path, configText(config), written)) return false;
+    stamp = written;
+    return true;
+}
+
+// Each setting goes through the text that the file would hold, and so do the rules that settle
+// conflicts between the settings of a section.
+ConfigChange configDifference(const Config& before, const Config& after) {
+    return [before, after](Config& config) {
+        for (const ConfigSection& section : configSections()) {
+            bool changed = false;
+            for (const ConfigKey& key : section.keys) {
+                const std::string value = key.codec.write(after);
+                if (value == key.codec.write(before)) continue;
+                const std::string pair = jsonPair(key.name, value);
+                key.codec.read(config, jsonValue(pair, key.name));
+                changed = true;
+            }
+            if (changed && section.repair) section.repair(config);
+        }
+    };
 }
 
 }  // namespace zavu

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "base/file.h"
 #include "userdata/config.h"
 
@@ -9,5 +12,18 @@ namespace zavu {
 // Missing. After Unreadable the defaults must not be saved: the user's settings are still there.
 ReadStatus loadConfig(Config& out, const Path& path);
 bool saveConfig(const Config& config, const Path& path);
+
+using ConfigChange = std::function<void(Config&)>;
+
+// Applies the change to the newest settings and saves them, as one step that no other application
+// enters. `config` holds the settings of the version of the file that `stamp` names; the file is
+// read first when it is another version by now, unless it is missing. Afterwards `config` has the
+// change in any case, and `stamp` names the version saved. False when nothing was saved: the file
+// could not be read or written, or another application held it for longer than a typist waits.
+bool changeConfigFile(const Path& path, Config& config, std::optional<FileStamp>& stamp,
+                      const ConfigChange& change);
+
+// Sets in another version of the settings what `after` changed of `before`, and nothing else.
+ConfigChange configDifference(const Config& before, const Config& after);
 
 }  // namespace zavu

@@ -1,3 +1,6 @@
+#include <future>
+#include <thread>
+
 #include "tests/settings/settings_fixture.h"
 #include "tests/settings/settings_targets.h"
 #include "ui/settings/shuangpin_keys.h"
@@ -121,6 +124,58 @@ TEST_F(SettingsEditorTest, EditingAKeyLeadsToTheCustomLayout) {
     user.types = {""};
     clickKey(';');
     EXPECT_EQ(keyLegend(config, ';').finals, "ing");
+}
+
+TEST_F(SettingsEditorTest, SavesOnlyItsOwnChangesOverThoseOfAnotherApplication) {
+    ASSERT_TRUE(saveConfig(config, configPath()));
+    editor.switchPage(SettingsPage::General);
+    Config expected = config;
+    const auto otherApplication = [&](auto change) {
+        Config other = saved();
+        change(other);
+        change(expected);
+        ASSERT_TRUE(saveConfig(other, configPath()));
+    };
+
+    otherApplication([](Config& other) {
+        other.english = true;
+        other.punctuation_chinese = false;
+        other.theme = Theme::Dark;
+    });
+    set("智能组词");
+    expected.smart_phrase = !expected.smart_phrase;
+    EXPECT_EQ(saved(), expected);
+    EXPECT_EQ(config, expected) << "the window shows what it saved";
+
+    // Now over a version that the window saved itself.
+    otherApplication([](Config& other) { other.english = false; });
+    set("笔画辅助");
+    expected.tone_stroke = !expected.tone_stroke;
+    EXPECT_EQ(saved(), expected);
+}
+
+TEST_F(SettingsEditorTest, AChangeThatFindsTheFileHeldIsSavedWithTheNext) {
+    ASSERT_TRUE(saveConfig(config, configPath()));
+    editor.switchPage(SettingsPage::General);
+    std::promise<void> held;
+    std::promise<void> done;
+    std::thread holder([&] {
+        const FileLock lock(configPath(), std::chrono::milliseconds(0));
+        held.set_value();
+        done.get_future().wait();
+    });
+    held.get_future().wait();
+    set("智能组词");
+    EXPECT_EQ(saved(), Config());
+    ASSERT_TRUE(saveConfig({.english = true}, configPath()));
+    done.set_value();
+    holder.join();
+
+    set("笔画辅助");
+    Config expected{.english = true};
+    expected.smart_phrase = !expected.smart_phrase;
+    expected.tone_stroke = !expected.tone_stroke;
+    EXPECT_EQ(saved(), expected);
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ std::shared_ptr<DictionaryList> listOfPage(SettingsPage page, SettingsBridge& br
 }  // namespace
 
 SettingsEditor::SettingsEditor(Config& config, SettingsBridge& bridge)
-    : m_config(config), m_bridge(bridge) {}
+    : m_config(config), m_shown(config), m_bridge(bridge) {}
 
 void SettingsEditor::switchPage(SettingsPage page) {
     m_view.page = page;
@@ -66,6 +66,7 @@ void SettingsEditor::refresh() {
 }
 
 void SettingsEditor::press(POINT point, Prompts& prompts) {
+    m_shown = m_config;
     if (m_view.openDropdown) return chooseOption(point);
 
     const SettingsHit hit = m_view.layout.hitTest(point);
@@ -205,8 +206,18 @@ void SettingsEditor::updateLayout() {
 }
 
 void SettingsEditor::save() {
+    m_unsaved.push_back(configDifference(m_shown, m_config));
+    Config newest = m_config;
+    const bool saved = changeConfigFile(configPath(), newest, m_savedStamp, [this](Config& config) {
+        for (const ConfigChange& change : m_unsaved) change(config);
+    });
     // Reloading after a failed write would take the change back. It waits for the next save.
-    if (saveConfig(m_config, configPath())) m_bridge.reloadActiveConfig();
+    if (saved) {
+        m_unsaved.clear();
+        m_config = newest;
+        m_bridge.reloadActiveConfig();
+    }
+    m_shown = m_config;
     refresh();
 }
 

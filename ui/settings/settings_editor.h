@@ -2,11 +2,13 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "ui/settings/dictionary_list.h"
 #include "ui/settings/settings_bridge.h"
 #include "ui/settings/settings_layout.h"
 #include "userdata/config.h"
+#include "userdata/config_file.h"
 
 namespace zavu {
 
@@ -27,7 +29,8 @@ struct SettingsView {
 };
 
 // Turns what the mouse does on the pages into changes of the configuration and the dictionaries,
-// and saves each at once. It knows no window.
+// and saves each at once. It knows no window. Only what the window changed goes into config.json,
+// so that another application's changes made meanwhile stay.
 class SettingsEditor {
 public:
     SettingsEditor(Config& config, SettingsBridge& bridge);
@@ -63,6 +66,9 @@ private:
     void save();
 
     Config& m_config;
+    Config m_shown;  // Before the edit that the mouse is making.
+    std::optional<FileStamp> m_savedStamp;
+    std::vector<ConfigChange> m_unsaved;
     SettingsBridge& m_bridge;
     SettingsView m_view;
     SettingsHit m_drag;  // The scrollbar or a slider, while the button is down on it.
