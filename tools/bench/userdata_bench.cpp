@@ -1,11 +1,15 @@
 // Times the user dictionaries at the sizes that they reach after years of use.
 // Auxiliary dictionaries named on the command line are timed too.
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/system.h"
@@ -51,6 +55,43 @@ private:
     std::mt19937 m_random{1};
 };
 
+// Another process, which holds the lock of a file for as long as this lives.
+class RivalHolder {
+public:
+    explicit RivalHolder(const Path& path) {
+        if (::pipe(m_locked) != 0 || ::pipe(m_released) != 0) return;
+        m_child = ::fork();
+        if (m_child == 0) {
+            const FileLock lock(path, std::chrono::milliseconds(0));
+            if (lock) signal(m_locked);
+            await(m_released);
+            ::_exit(0);
+        }
+        m_holds = m_child > 0 && await(m_locked);
+    }
+    RivalHolder(const RivalHolder&) = delete;
+    RivalHolder& operator=(const RivalHolder&) = delete;
+    ~RivalHolder() {
+        signal(m_released);
+        if (m_child > 0) ::waitpid(m_child, nullptr, 0);
+        for (const int end : {m_locked[0], m_locked[1], m_released[0], m_released[1]}) ::close(end);
+    }
+
+    bool holds() const { return m_holds; }
+
+private:
+    static void signal(const int (&pipe)[2]) { std::ignore = ::write(pipe[1], "!", 1); }
+    static bool await(const int (&pipe)[2]) {
+        char byte = 0;
+        return ::read(pipe[0], &byte, 1) == 1;
+    }
+
+    int m_locked[2] = {-1, -1};
+    int m_released[2] = {-1, -1};
+    pid_t m_child = -1;
+    bool m_holds = false;
+};
+
 bool benchLearning(const Path& path) {
     SampleText sample;
     std::string text;
@@ -71,6 +112,18 @@ bool benchLearning(const Path& path) {
     report("learn and save, after another application's", 21, [&, turn = false]() mutable {
         ((turn = !turn) ? other : dict).learn(sample.pinyin(), sample.word(), 40);
     });
+    // Taking in another application's version is timed above; this times the wait alone.
+    dict.learn(sample.pinyin(), sample.word(), 40);
+    {
+        // The change is kept, and saved with the first one after.
+        const RivalHolder holder(path);
+        if (!holder.holds()) return false;
+        report("learn, while another process holds the file", 21,
+               [&] { dict.learn(sample.pinyin(), sample.word(), 40); });
+    }
+    report("learn and save what waited", 1,
+           [&] { dict.learn(sample.pinyin(), sample.word(), 40); });
+    if (dict.hasUnsavedChanges()) return false;
     report("lookup (the first one sorts)", 1001, [&] { dict.lookup(sample.letters(7), 20); });
     report("lookupPrefix, two letters", 1001, [&] { dict.lookupPrefix(sample.letters(2), 50); });
     report("mostFrequent (the first one sorts)", 1001, [&] { dict.mostFrequent(10'000); });
