@@ -138,6 +138,30 @@ TEST(ConfigFile, TellsMissingFromUnreadableAndReportsAFailedSave) {
     EXPECT_FALSE(saveConfig(config, folder / "empty.json" / "config.json"));
 }
 
+TEST(ConfigFile, AChangeIsMadeToTheNewestSettingsAndToNothingElse) {
+    const TempFolder folder;
+    const Path path = folder / "config.json";
+    const auto english = [](Config& config) { config.english = true; };
+    Config mine{.theme = Theme::Dark};
+    std::optional<FileStamp> stamp;
+    EXPECT_TRUE(changeConfigFile(path, mine, stamp, english));
+    EXPECT_EQ(read(folder.read("config.json")), (Config{.english = true, .theme = Theme::Dark}));
+
+    // Another application's settings are taken in first, and only what the change sets is set.
+    ASSERT_TRUE(saveConfig({.punctuation_chinese = false}, path));
+    Config shown = mine;
+    shown.fullwidth = true;
+    EXPECT_TRUE(changeConfigFile(path, mine, stamp, configDifference(mine, shown)));
+    const Config expected{.fullwidth = true, .punctuation_chinese = false};
+    EXPECT_EQ(mine, expected);
+    EXPECT_EQ(read(folder.read("config.json")), expected);
+
+    // A file that cannot be read is left, and the change is the caller's alone.
+    Config unread;
+    EXPECT_FALSE(changeConfigFile(folder.path(), unread, stamp, english));
+    EXPECT_EQ(unread, Config{.english = true});
+}
+
 TEST(ShuangpinKeyTable, FinalsFollowTheLayout) {
     Config config;
     config.finals[0] = "ou";
