@@ -113,6 +113,7 @@ void deactivate(ZAVUTip& tip) {
     tip.document.detach();
 
     endInput(tip);
+    saveWaitingConfig(tip);
     tip.softKeyboard.hide();
     tip.statusBar.hide();
     destroyMenuHost();

@@ -54,6 +54,17 @@ bool fileHasChanged(const ConfigWatch& watch) {
     return stamp && stamp != watch.stamp;
 }
 
+// Makes the changes that wait to the newest settings, or else to `config`, which does not have them
+// yet, and saves them; with none, the settings are written back in full. Returns the settings to
+// apply, which have the changes either way.
+Config saveUnsaved(ConfigWatch& watch, Config config) {
+    const auto changes = [&](Config& newest) {
+        for (const ConfigChange& change : watch.unsaved) change(newest);
+    };
+    if (changeConfigFile(configPath(), config, watch.stamp, changes)) watch.unsaved.clear();
+    return config;
+}
+
 }  // namespace
 
 void applyConfig(ZAVUTip& tip, const Config& config) {
@@ -71,7 +82,7 @@ void applyConfig(ZAVUTip& tip, const Config& config) {
 
 void reloadConfig(ZAVUTip& tip) {
     std::optional<Config> config = readConfig(tip.configWatch);
-    if (config) changeConfigFile(configPath(), *config, tip.configWatch.stamp, [](Config&) {});
+    if (config) config = saveUnsaved(tip.configWatch, *config);
     applyConfig(tip, config.value_or(g_config));
 }
 
@@ -83,13 +94,21 @@ void pollConfig(ZAVUTip& tip) {
     if (!fileHasChanged(watch)) return;
 
     debugLog("OnKeyDown: loading config (first=%d)", !watch.stamp.has_value());
+    // A newer file must not take back a switch that is still waiting to be saved.
+    if (!watch.unsaved.empty()) return applyConfig(tip, saveUnsaved(watch, watch.unsavedBase));
     if (const std::optional<Config> config = readConfig(watch)) applyConfig(tip, *config);
 }
 
 void changeConfig(ZAVUTip& tip, const ConfigChange& change) {
-    Config config = g_config;
-    changeConfigFile(configPath(), config, tip.configWatch.stamp, change);
-    applyConfig(tip, config);
+    ConfigWatch& watch = tip.configWatch;
+    if (watch.unsaved.empty()) watch.unsavedBase = g_config;
+    watch.unsaved.push_back(change);
+    applyConfig(tip, saveUnsaved(watch, watch.unsavedBase));
+}
+
+void saveWaitingConfig(ZAVUTip& tip) {
+    ConfigWatch& watch = tip.configWatch;
+    if (!watch.unsaved.empty()) saveUnsaved(watch, watch.unsavedBase);
 }
 
 void updateStatusBarVisibility(ZAVUTip& tip) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "service/zavu_tip.h"
-#include "userdata/config_file.h"
 
 // Between config.json, which every application shares, and one text service object.
 namespace zavu {
@@ -12,8 +11,11 @@ void applyConfig(ZAVUTip& tip, const Config& config);
 void reloadConfig(ZAVUTip& tip);
 // Applies the file when it has changed, looking at most once a second.
 void pollConfig(ZAVUTip& tip);
-// Makes a change to the newest settings, saves them and applies them.
+// Makes a change to the newest settings, saves them and applies them. A change that cannot be saved
+// yet, because another application holds the file, is applied and saved with the next one.
 void changeConfig(ZAVUTip& tip, const ConfigChange& change);
+// For an object that stops: a last attempt for what could not be saved yet.
+void saveWaitingConfig(ZAVUTip& tip);
 
 void updateStatusBarVisibility(ZAVUTip& tip);
 

@@ -9,7 +9,7 @@ namespace {
 
 // The opposite of what the user sees, whatever the file says by now.
 void toggleSetting(ZAVUTip& tip, bool Config::*setting, bool shown) {
-    changeConfig(tip, [&](Config& config) { config.*setting = !shown; });
+    changeConfig(tip, [setting, shown](Config& config) { config.*setting = !shown; });
 }
 
 // Pinyin is made from the list that is there; the way back needs a new search.

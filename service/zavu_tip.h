@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <optional>
+#include <vector>
 
 #include "annotation/annotation_writer.h"
 #include "engine/input_reset.h"
@@ -18,6 +19,7 @@
 #include "ui/candidates/cand_wnd.h"
 #include "ui/keyboard/soft_keyboard.h"
 #include "ui/status_bar.h"
+#include "userdata/config_file.h"
 
 namespace zavu {
 
@@ -28,10 +30,12 @@ struct ModifierTracking {
     bool ctrlAlone = false;
 };
 
-// Which version of config.json an object has applied.
+// Which version of config.json an object has applied, and the changes it could not save yet.
 struct ConfigWatch {
     std::optional<DWORD> checkTick;
     std::optional<FileStamp> stamp;
+    std::vector<ConfigChange> unsaved;
+    Config unsavedBase;  // What the first of them was made to.
 };
 
 // The text service. Every UI thread of an application has its own, and is the only one to call it.

@@ -5,6 +5,7 @@
 
 #include "base/text.h"
 #include "tests/scenarios/scenario.h"
+#include "tests/support/held_lock.h"
 #include "tools/text_host/candidate_finder.h"
 #include "userdata/config_file.h"
 
@@ -105,6 +106,24 @@ TEST(Lifecycle, AChangedConfigurationIsPickedUpWithinASecond) {
     const DWORD savedAt = GetTickCount();
     ASSERT_TRUE(waitUntil([&] { return GetTickCount() - savedAt > 1000; }));
     EXPECT_EQ(scenario.type("wo<Space>,"), "a我,");
+}
+
+TEST(Lifecycle, AModeSwitchedWhileTheFileIsHeldIsSavedWithTheNext) {
+    Scenario scenario;
+    const Path path = scenario.userPath("config.json");
+    {
+        const HeldLock held(path);
+        scenario.type("<Ctrl+.>");
+        EXPECT_TRUE(scenario.savedConfig().punctuation_chinese);
+        ASSERT_TRUE(saveConfig({.theme = Theme::Dark}, path));
+        // Long enough for the newer file to be noticed, which must not take the switch back.
+        const DWORD savedAt = GetTickCount();
+        ASSERT_TRUE(waitUntil([&] { return GetTickCount() - savedAt > 1000; }));
+        EXPECT_EQ(scenario.type(","), ",");
+    }
+    scenario.type("<Shift>");
+    EXPECT_EQ(scenario.savedConfig(),
+              (Config{.english = true, .punctuation_chinese = false, .theme = Theme::Dark}));
 }
 
 TEST(Lifecycle, AMissingConfigurationIsWrittenWithTheDefaults) {

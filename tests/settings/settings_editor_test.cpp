@@ -1,8 +1,6 @@
-#include <future>
-#include <thread>
-
 #include "tests/settings/settings_fixture.h"
 #include "tests/settings/settings_targets.h"
+#include "tests/support/held_lock.h"
 #include "ui/settings/shuangpin_keys.h"
 #include "userdata/config_file.h"
 #include "userdata/paths.h"
@@ -157,20 +155,12 @@ TEST_F(SettingsEditorTest, SavesOnlyItsOwnChangesOverThoseOfAnotherApplication) 
 TEST_F(SettingsEditorTest, AChangeThatFindsTheFileHeldIsSavedWithTheNext) {
     ASSERT_TRUE(saveConfig(config, configPath()));
     editor.switchPage(SettingsPage::General);
-    std::promise<void> held;
-    std::promise<void> done;
-    std::thread holder([&] {
-        const FileLock lock(configPath(), std::chrono::milliseconds(0));
-        held.set_value();
-        done.get_future().wait();
-    });
-    held.get_future().wait();
-    set("智能组词");
-    EXPECT_EQ(saved(), Config());
-    ASSERT_TRUE(saveConfig({.english = true}, configPath()));
-    done.set_value();
-    holder.join();
-
+    {
+        const HeldLock held(configPath());
+        set("智能组词");
+        EXPECT_EQ(saved(), Config());
+        ASSERT_TRUE(saveConfig({.english = true}, configPath()));
+    }
     set("笔画辅助");
     Config expected{.english = true};
     expected.smart_phrase = !expected.smart_phrase;
