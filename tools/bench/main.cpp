@@ -1,5 +1,6 @@
-// Types each line of the standard input key by key, prints its first candidate, and ends with what
-// that cost. Nothing is learned, and no file of the user's is read.
+// Types each line of the standard input key by key, prints its first candidate (or its page and the
+// list under it), and ends with what that cost. Nothing is learned, and no file of the user's is
+// read.
 
 #include <chrono>
 #include <cstdio>
@@ -21,6 +22,8 @@ constexpr char kUsage[] = R"(usage: zavu_bench [OPTION]... DICTIONARY < LINES
   --syllables        a line is blank-separated syllables, to be turned into keys
   --tones            with --syllables, type each syllable's tone digit as its tone key
   --page             print the whole first page, separated by TABs
+  --panel            after each page, print the rows of the list under it, separated by TABs
+  --no-fuzzy         match z, c and s only as typed, not also as zh, ch and sh
 )";
 
 struct Options {
@@ -28,6 +31,7 @@ struct Options {
     bool syllables = false;
     bool tones = false;
     bool wholePage = false;
+    bool panel = false;
     Path dictionary;
 };
 
@@ -53,6 +57,10 @@ std::optional<Options> parseOptions(std::span<char*> arguments) {
             options.tones = true;
         } else if (argument == "--page") {
             options.wholePage = true;
+        } else if (argument == "--panel") {
+            options.panel = true;
+        } else if (argument == "--no-fuzzy") {
+            options.config.fuzzy_all = false;
         } else if (!argument.starts_with('-') && options.dictionary.empty()) {
             options.dictionary = argument;
         } else {
@@ -91,6 +99,13 @@ std::vector<std::string> firstPage(const InputState& state) {
     return texts;
 }
 
+// The rows that the user can scroll to, also those not yet paged to.
+std::vector<std::string> panelRows(const BottomPanel& panel) {
+    std::vector<std::string> rows = panel.bottomItems;
+    rows.insert(rows.end(), panel.bottomOverflow.begin(), panel.bottomOverflow.end());
+    return rows;
+}
+
 std::vector<std::string> typeLine(InputState& state, std::string_view keys,
                                   std::vector<double>& keyTimes) {
     startOver(state);
@@ -123,6 +138,7 @@ int runBenchmark(const Options& options) {
             typeLine(*state, speller ? speller->keysOf(text, options.tones) : text, keyTimes);
         if (!options.wholePage) page.resize(1);
         std::puts(join(page, "\t").c_str());
+        if (options.panel) std::puts(join(panelRows(state->panel), "\t").c_str());
     }
 
     std::ranges::sort(keyTimes);
