@@ -4,6 +4,9 @@ namespace zavu {
 namespace {
 
 constexpr float kFirstSpecialScore = 1000;
+// A word that a fuzzy twin spells comes first only with twice the score of one spelled as typed:
+// the scores grow with the logarithm of a word's frequency, so it must be far commoner.
+constexpr float kFuzzyTwinScoreFactor = 0.5f;
 
 std::string_view textOf(const MainDict& dict, EntryIndex entry, std::string_view ownText) {
     return entry >= 0 ? dict.entryAt(entry).wordText() : ownText;
@@ -60,6 +63,10 @@ MatchList searchByKey(DictSearchContext& context, std::string_view key,
                            .composed = match.rightEntry >= 0});
     }
     return results;
+}
+
+void lowerFuzzyTwinScore(MatchResult& result) {
+    result.score *= kFuzzyTwinScoreFactor;
 }
 
 std::string_view leftText(const MainDict& dict, const MatchResult& candidate) {

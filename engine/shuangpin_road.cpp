@@ -29,6 +29,7 @@ void runShuangpinRoad(Pipeline& run) {
     addIndividualSyllables(run, spellings.front());
     addAbbreviationMix(run);
     keepTypedSpellings(run, spellings);
+    lowerFuzzyTwins(run);
     debugLog("updateCandidates: SP verified results=%zu singles=%zu", run.results.size(),
              run.injectedSingles.size());
 }

@@ -190,7 +190,10 @@ private:
         if (!isExactParse()) return;
         for (const Syllables& variant : fuzzyCombinations(m_syllables, kMaxFuzzyVariantSyllables)) {
             const std::string key = join(variant) + m_parsed.remainder;
-            if (key != m_parsed.joinedDecomposed) appendNewEntries(searchExactly(key));
+            if (key == m_parsed.joinedDecomposed) continue;
+            MatchList found = searchExactly(key);
+            std::ranges::for_each(found, lowerFuzzyTwinScore);
+            appendNewEntries(std::move(found));
         }
     }
 
@@ -242,6 +245,7 @@ private:
             if (combination == m_syllables) continue;
             MatchList found = searchExactly(join(combination));
             sylMatchFilter(m_dict, found, combination);
+            std::ranges::for_each(found, lowerFuzzyTwinScore);
             appendResults(m_results, std::move(found));
         }
     }

@@ -50,6 +50,8 @@ void addAbbreviationMix(Pipeline& run);
 // Per completed syllable, the spellings that a candidate may have there.
 std::vector<Readings> typedSpellings(const Pipeline& run);
 void keepTypedSpellings(Pipeline& run, std::span<const Readings> spellings);
+// Lowers the scores of the candidates that spell a fuzzy twin of some typed syllable.
+void lowerFuzzyTwins(Pipeline& run);
 
 // For an input without a completed syllable: the V key, or one pending key or initial.
 void searchPendingKey(Pipeline& run);

@@ -21,6 +21,20 @@ bool hasTypedSpelling(const MainDict& dict, const MatchResult& result,
     return typed;
 }
 
+// At some completed syllable the word has the initial of its twin.
+bool spellsFuzzyTwin(const MainDict& dict, const MatchResult& result,
+                     std::span<const std::string_view> twinInitials) {
+    bool twin = false;
+    forEachWord(dict, result, [&](const DictEntry& word, std::size_t offset) {
+        const bool dropMarker = word.hasMarkerLetter();
+        twin = twin || !allSyllables(word, offset, [&](std::string_view code, std::size_t i) {
+                   return i >= twinInitials.size() ||
+                          !spellsTwinInitial(stripToneAndSuffix(code, dropMarker), twinInitials[i]);
+               });
+    });
+    return twin;
+}
+
 }  // namespace
 
 std::vector<Readings> typedSpellings(const Pipeline& run) {
@@ -42,6 +56,19 @@ void keepTypedSpellings(Pipeline& run, std::span<const Readings> spellings) {
     removeWordsIf(run.dict(), run.results, [&](const MatchResult& result, const DictEntry&) {
         return !result.isUserCreated && !hasTypedSpelling(run.dict(), result, spellings);
     });
+}
+
+void lowerFuzzyTwins(Pipeline& run) {
+    std::vector<std::string_view> twinInitials;
+    for (const std::string& keys : run.state.input.syllables) {
+        twinInitials.push_back(twinInitialOf(keys));
+    }
+    if (std::ranges::all_of(twinInitials, &std::string_view::empty)) return;
+    for (MatchList* list : {&run.results, &run.dualResults, &run.injectedSingles}) {
+        for (MatchResult& result : *list) {
+            if (spellsFuzzyTwin(run.dict(), result, twinInitials)) lowerFuzzyTwinScore(result);
+        }
+    }
 }
 
 }  // namespace zavu::shuangpin

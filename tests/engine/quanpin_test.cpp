@@ -113,7 +113,7 @@ TEST_F(QuanpinTest, FindsTheWordsOfEveryCut) {
 }
 
 TEST_F(QuanpinTest, FuzzyInitialsWidenOnlyWhileTheirPairIsOn) {
-    expectLists({{"zi", "只 字"}, {"zhix", "只"}, {"zhazi", "杂志"}});
+    expectLists({{"zi", "字 只"}, {"zhix", "只"}, {"zhazi", "杂志"}});
     expectFirst({{"zongguoren", "中国人"}, {"zongg", "中国"}});
 
     g_config.z_zh = false;

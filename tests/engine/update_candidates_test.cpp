@@ -56,6 +56,36 @@ TEST_F(UpdateCandidatesTest, WordsOfAnotherCutStandSixthAtTheLatest) {
     expectLists({{"xian", "一 丁 丂 七 丄 西安 西岸 丅 丆"}});
 }
 
+// A twin comes first where nothing is spelled as typed, or where it has twice the score.
+TEST_F(UpdateCandidatesTest, WordsSpelledAsTypedComeBeforeTheirFuzzyTwins) {
+    loadWords(R"(
+        司机 si1-ji1      484
+        实际 shi2-ji4     494
+        世纪 shi4-ji4     480
+        斯   si1          452
+        司   si1          442
+        思   si1          398
+        师   shi1         466
+        昨   zuo2         243
+        着   zhuo2        367
+        中国 zhong1-guo2  546
+        总   zong3        182
+        资   zi1          100
+        知   zhi1         300
+    )");
+    expectFirst({{"siji", "司机 实际 世纪"},
+                 {"siv", "斯 司 思 师"},
+                 {"zuow", "昨 着"},
+                 {"zongguo", "中国"},
+                 {"ziv", "知 资"}});
+    useShuangpin(ShuangpinScheme::A);
+    expectFirst({{"siji", "司机 实际 世纪"},
+                 {"siv", "斯 司 思 师"},
+                 {"zow", "昨 着"},
+                 {"zjgo", "中国"},
+                 {"ziv", "知 资"}});
+}
+
 TEST_F(UpdateCandidatesTest, SevenShuangpinSyllablesDoNotTypeALongerWord) {
     loadWords(R"(
         巴巴巴巴巴巴巴    ba-ba-ba-ba-ba-ba-ba     100

@@ -139,7 +139,8 @@ TEST(SettingsWindow, ChangesReachTheFileAndTheTyping) {
         {SettingsPage::FunctionKeys, "/ 斜杠", "", "dz/", "北京"},
         {SettingsPage::Display, "候选词数", "9 条", "yi9", "九"},
     };
-    Options options{.moreWords = "岁 sui4 20 n\n逆 ni4e 40 v e\n",
+    // A fuzzy twin comes first only when it is far commoner than the word spelled as typed.
+    Options options{.moreWords = "岁 sui4 20 n\n谁 shui2 300 r\n逆 ni4e 40 v e\n",
                     .userFiles = {{"user1.dic", "dz\t1\n北京\n"}}};
     int frequency = 100;
     for (const std::string_view numeral : utf8Characters("一二三四五六七八九")) {
