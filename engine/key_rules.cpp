@@ -107,6 +107,22 @@ Readings readingsWithFuzzyTwin(std::string_view syllable) {
     return readings;
 }
 
+std::string_view twinInitialOf(std::string_view syllable) {
+    constexpr std::pair<std::string_view, std::string_view> kTwins[] = {
+        {"z", "zh"}, {"c", "ch"}, {"s", "sh"}};
+    if (syllable.empty() || !isFuzzyPairOn(syllable.front())) return {};
+    const auto& [flat, retroflex] = *std::ranges::find(
+        kTwins, syllable.front(), [](const auto& twins) { return twins.first.front(); });
+    return syllable.starts_with(retroflex) ? flat : retroflex;
+}
+
+bool spellsTwinInitial(std::string_view spelling, std::string_view twinInitial) {
+    if (twinInitial.empty() || !spelling.starts_with(twinInitial)) return false;
+    // z, c and s also begin zh, ch and sh, which are then as typed.
+    if (twinInitial.size() == 1 && spelling.size() > 1 && spelling[1] == 'h') return false;
+    return isDecomposedSyllable(retroflexTwin(spelling));
+}
+
 std::string initialStringOfKey(char key, bool shuangpin) {
     key = lowerAscii(key);
     if (key == 'x') return "fi";

@@ -47,6 +47,11 @@ bool isFuzzyPairOn(char initial);
 std::string fuzzyInitialVariant(std::string_view syllable);
 // A typed syllable, then that variant where it is a syllable too, in decomposed spelling.
 Readings readingsWithFuzzyTwin(std::string_view syllable);
+// The initial of the syllable's fuzzy twin while its pair is on: zh for zi, z for zhi; else empty.
+std::string_view twinInitialOf(std::string_view syllable);
+// The spelling begins with that initial, and with the other one it is a syllable as well: zhua has
+// no twin, so the keys of zua type it.
+bool spellsTwinInitial(std::string_view spelling, std::string_view twinInitial);
 
 // The beginning, in decomposed spelling, of the syllables that a key typed alone stands for: x is
 // fi, y is i and w is u; in Shuangpin also v is zh, i is ch and u is sh.

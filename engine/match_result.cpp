@@ -4,9 +4,10 @@ namespace zavu {
 namespace {
 
 constexpr float kFirstSpecialScore = 1000;
-// A word that a fuzzy twin spells comes first only with twice the score of one spelled as typed:
-// the scores grow with the logarithm of a word's frequency, so it must be far commoner.
-constexpr float kFuzzyTwinScoreFactor = 0.5f;
+// A score is the logarithm of a word's probability, 30 points to a factor of e, so a word that only
+// a fuzzy twin spells comes first only when it is about 150 times as likely as one spelled as
+// typed.
+constexpr float kFuzzyTwinScorePenalty = 150;
 
 std::string_view textOf(const MainDict& dict, EntryIndex entry, std::string_view ownText) {
     return entry >= 0 ? dict.entryAt(entry).wordText() : ownText;
@@ -66,7 +67,11 @@ MatchList searchByKey(DictSearchContext& context, std::string_view key,
 }
 
 void lowerFuzzyTwinScore(MatchResult& result) {
-    result.score *= kFuzzyTwinScoreFactor;
+    result.score = fuzzyTwinScore(result.score);
+}
+
+float fuzzyTwinScore(float score) {
+    return score - kFuzzyTwinScorePenalty;
 }
 
 std::string_view leftText(const MainDict& dict, const MatchResult& candidate) {

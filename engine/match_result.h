@@ -66,6 +66,7 @@ MatchList searchByKey(DictSearchContext& context, std::string_view key,
 // For a word that only a fuzzy twin of the typed syllables spells, such as 实际 for siji: it comes
 // after the words spelled as typed unless it is far commoner.
 void lowerFuzzyTwinScore(MatchResult& result);
+float fuzzyTwinScore(float score);
 
 // The views point into the dictionary or the candidate.
 std::string_view leftText(const MainDict& dict, const MatchResult& candidate);

@@ -85,10 +85,11 @@ ComposeWord alternativeOf(const ComposePath& path, WordSlot slot) {
 
 class Composer {
 public:
-    Composer(const MainDict& dict, std::span<const Readings> positions, std::span<const int> tones)
+    Composer(const MainDict& dict, std::span<const Readings> positions, std::span<const int> tones,
+             std::span<const std::string_view> twinInitials)
         : m_dict(dict),
           m_size(positions.size()),
-          m_spans(dict, positions, tones),
+          m_spans(dict, positions, tones, twinInitials),
           m_main(m_size + 1),
           m_afterDe(m_size + 1) {}
 
@@ -241,9 +242,10 @@ private:
 }  // namespace
 
 std::optional<MatchResult> composeMulti(const MainDict& dict, std::span<const Readings> positions,
-                                        std::span<const int> tones) {
+                                        std::span<const int> tones,
+                                        std::span<const std::string_view> twinInitials) {
     if (positions.size() < kMinPositions) return std::nullopt;
-    return Composer(dict, positions, tones).compose();
+    return Composer(dict, positions, tones, twinInitials).compose();
 }
 
 }  // namespace zavu

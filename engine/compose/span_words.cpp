@@ -3,6 +3,8 @@
 #include <optional>
 #include <utility>
 
+#include "engine/key_rules.h"
+#include "engine/match_result.h"
 #include "engine/typed_input.h"
 
 namespace zavu {
@@ -85,8 +87,12 @@ std::optional<WordSlot> classSlot(const DictEntry& word) {
 class SpanFiller {
 public:
     SpanFiller(const MainDict& dict, std::span<const Readings> span, std::span<const int> tones,
-               std::size_t begin)
-        : m_dict(dict), m_span(span), m_tones(tones), m_begin(begin) {}
+               std::span<const std::string_view> twinInitials, std::size_t begin)
+        : m_dict(dict),
+          m_span(span),
+          m_tones(tones),
+          m_twinInitials(twinInitials.subspan(std::min(begin, twinInitials.size()))),
+          m_begin(begin) {}
 
     void addKey(std::string_view key) {
         const KeyIndex& index = m_dict.keyIndex();
@@ -131,7 +137,8 @@ private:
     }
 
     void scoreComposeWord(EntryIndex index, const DictEntry& word) {
-        const float score = isCharacter() ? characterScore(word) : longWordScore(word);
+        float score = isCharacter() ? characterScore(word) : longWordScore(word);
+        if (spellsFuzzyTwin(word)) score = fuzzyTwinScore(score);
         const std::optional<WordSlot> slot = classSlot(word);
         const bool isBest = slot != WordSlot::Conjunction && score > m_path[WordSlot::Best].score;
         const bool isBestOfClass = slot && score > m_path[*slot].score;
@@ -143,6 +150,16 @@ private:
             const float bonus = slot == WordSlot::Preposition ? kPrepositionBonus : 0;
             m_path[*slot] = {index, score + bonus, word.frequency()};
         }
+    }
+
+    bool spellsFuzzyTwin(const DictEntry& word) const {
+        for (std::size_t i = 0; i < std::min(m_span.size(), m_twinInitials.size()); ++i) {
+            if (m_twinInitials[i].empty()) continue;
+            const std::string syllable =
+                normalizeSyllableKey(word.syllableCode(static_cast<int>(i)));
+            if (spellsTwinInitial(syllable, m_twinInitials[i])) return true;
+        }
+        return false;
     }
 
     bool fits(const DictEntry& word) const {
@@ -178,6 +195,7 @@ private:
     const MainDict& m_dict;
     std::span<const Readings> m_span;
     std::span<const int> m_tones;
+    std::span<const std::string_view> m_twinInitials;  // From the first position of the span.
     std::size_t m_begin;
     ComposePath m_path;
 };
@@ -214,7 +232,9 @@ private:
 };
 
 std::vector<ComposePath> wordsBeginningAt(const MainDict& dict, std::span<const Readings> positions,
-                                          std::span<const int> tones, std::size_t begin) {
+                                          std::span<const int> tones,
+                                          std::span<const std::string_view> twinInitials,
+                                          std::size_t begin) {
     const std::size_t longest = std::min(SpanTable::kMaxSpan, positions.size() - begin);
     std::vector<ComposePath> row;
     SpanKeys spanKeys;
@@ -223,7 +243,7 @@ std::vector<ComposePath> wordsBeginningAt(const MainDict& dict, std::span<const 
         spanKeys.extend(dict.keyIndex(), span.back());
         if (spanKeys.keys().empty()) break;
 
-        SpanFiller filler(dict, span, tones, begin);
+        SpanFiller filler(dict, span, tones, twinInitials, begin);
         for (const SpanKeys::Key& key : spanKeys.keys()) filler.addKey(key.text);
         row.push_back(std::move(filler).finish());
     }
@@ -237,11 +257,11 @@ bool isModalParticle(std::string_view text) {
 }
 
 SpanTable::SpanTable(const MainDict& dict, std::span<const Readings> positions,
-                     std::span<const int> tones)
+                     std::span<const int> tones, std::span<const std::string_view> twinInitials)
     : m_dict(dict) {
     m_rows.reserve(positions.size());
     for (std::size_t i = 0; i < positions.size(); ++i) {
-        m_rows.push_back(wordsBeginningAt(dict, positions, tones, i));
+        m_rows.push_back(wordsBeginningAt(dict, positions, tones, twinInitials, i));
     }
     for (std::size_t i = 0; i < positions.size(); ++i) preferSurnameBeforeName(i);
 }

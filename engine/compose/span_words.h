@@ -50,8 +50,9 @@ class SpanTable {
 public:
     static constexpr std::size_t kMaxSpan = DictEntry::kMaxSyllables;
 
-    SpanTable(const MainDict& dict, std::span<const Readings> positions,
-              std::span<const int> tones);
+    // The words that spell one of `twinInitials` (zh for a typed z) at its position count for less.
+    SpanTable(const MainDict& dict, std::span<const Readings> positions, std::span<const int> tones,
+              std::span<const std::string_view> twinInitials = {});
 
     // The positions from `begin` up to `end`. A run that no word can cover has empty slots.
     const ComposePath& at(std::size_t begin, std::size_t end) const;

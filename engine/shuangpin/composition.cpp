@@ -175,7 +175,8 @@ void addSentence(Pipeline& run, const Composition& composition) {
     if (composition.hasWholeWord || composition.prefixWordAdded || composition.composedAdded)
         return;
     if (!isWorthASentence(run, composition)) return;
-    auto sentence = composeMulti(run.dict(), composition.allBases, run.state.input.tones);
+    auto sentence = composeMulti(run.dict(), composition.allBases, run.state.input.tones,
+                                 twinInitialsOfInput(run.state.input));
     if (!sentence) return;
     prependResults(run.results, {std::move(*sentence)});
     std::erase_if(run.results, [](const MatchResult& result) {

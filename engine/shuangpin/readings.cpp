@@ -73,19 +73,12 @@ Readings withFuzzyTwin(std::string_view spelling) {
     return readings;
 }
 
-std::string_view twinInitialOf(std::string_view keys) {
-    constexpr std::string_view kRetroflexInitials[] = {"zh", "ch", "sh"};
-    if (keys.empty() || !isFuzzyPairOn(keys.front())) return {};
-    const std::string_view typed = tokenizeShuangpin(keys).front();
-    if (isRetroflex(typed)) return typed.substr(0, 1);
-    return *std::ranges::find(kRetroflexInitials, typed.front(), &std::string_view::front);
-}
-
-bool spellsTwinInitial(std::string_view spelling, std::string_view twinInitial) {
-    if (twinInitial.empty() || !spelling.starts_with(twinInitial)) return false;
-    // z, c and s also begin what was typed as zh, ch and sh.
-    if (twinInitial.size() == 1 && spelling.size() > 1 && spelling[1] == 'h') return false;
-    return isDecomposedSyllable(retroflexTwin(spelling));
+std::vector<std::string_view> twinInitialsOfInput(const TypedInput& input) {
+    std::vector<std::string_view> initials;
+    for (const std::string& keys : input.syllables) {
+        initials.push_back(keys.empty() ? "" : twinInitialOf(tokenizeShuangpin(keys).front()));
+    }
+    return initials;
 }
 
 std::string_view pendingRetroflex(const TypedInput& input) {

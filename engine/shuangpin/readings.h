@@ -21,12 +21,8 @@ Readings decodedReadings(std::string_view keys);
 
 // The spelling, followed by its z, c or s twin while that fuzzy pair is on.
 Readings withFuzzyTwin(std::string_view spelling);
-// The initial of the fuzzy twin of the syllable that the keys type: zh for the keys of zi, z for
-// those of zhi; empty while that pair is off or for any other initial.
-std::string_view twinInitialOf(std::string_view keys);
-// The spelling begins with that initial, and with the typed one it is a syllable as well: the keys
-// of zua type zhua and no twin.
-bool spellsTwinInitial(std::string_view spelling, std::string_view twinInitial);
+// Per completed syllable, the twinInitialOf the syllable that its keys type.
+std::vector<std::string_view> twinInitialsOfInput(const TypedInput& input);
 
 // zh, ch or sh when the scheme's key for it is pending alone; else empty.
 std::string_view pendingRetroflex(const TypedInput& input);

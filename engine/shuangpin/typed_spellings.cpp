@@ -1,3 +1,4 @@
+#include "engine/key_rules.h"
 #include "engine/result_filters.h"
 #include "engine/shuangpin/readings.h"
 #include "engine/shuangpin/stages.h"
@@ -59,10 +60,7 @@ void keepTypedSpellings(Pipeline& run, std::span<const Readings> spellings) {
 }
 
 void lowerFuzzyTwins(Pipeline& run) {
-    std::vector<std::string_view> twinInitials;
-    for (const std::string& keys : run.state.input.syllables) {
-        twinInitials.push_back(twinInitialOf(keys));
-    }
+    const std::vector<std::string_view> twinInitials = twinInitialsOfInput(run.state.input);
     if (std::ranges::all_of(twinInitials, &std::string_view::empty)) return;
     for (MatchList* list : {&run.results, &run.dualResults, &run.injectedSingles}) {
         for (MatchResult& result : *list) {

@@ -56,7 +56,8 @@ TEST_F(UpdateCandidatesTest, WordsOfAnotherCutStandSixthAtTheLatest) {
     expectLists({{"xian", "一 丁 丂 七 丄 西安 西岸 丅 丆"}});
 }
 
-// A twin comes first where nothing is spelled as typed, or where it has twice the score.
+// A twin comes first where nothing is spelled as typed, or where it is far commoner; likewise in a
+// sentence.
 TEST_F(UpdateCandidatesTest, WordsSpelledAsTypedComeBeforeTheirFuzzyTwins) {
     loadWords(R"(
         司机 si1-ji1      484
@@ -72,18 +73,24 @@ TEST_F(UpdateCandidatesTest, WordsSpelledAsTypedComeBeforeTheirFuzzyTwins) {
         总   zong3        182
         资   zi1          100
         知   zhi1         300
+        的   de           280  u
+        人   ren2         300  n
     )");
     expectFirst({{"siji", "司机 实际 世纪"},
                  {"siv", "斯 司 思 师"},
                  {"zuow", "昨 着"},
                  {"zongguo", "中国"},
-                 {"ziv", "知 资"}});
+                 {"ziv", "知 资"},
+                 {"sijideren", "司机的人"},
+                 {"zongguoderen", "中国的人"}});
     useShuangpin(ShuangpinScheme::A);
     expectFirst({{"siji", "司机 实际 世纪"},
                  {"siv", "斯 司 思 师"},
                  {"zow", "昨 着"},
                  {"zjgo", "中国"},
-                 {"ziv", "知 资"}});
+                 {"ziv", "知 资"},
+                 {"sijidern", "司机的人"},
+                 {"zjgodern", "中国的人"}});
 }
 
 TEST_F(UpdateCandidatesTest, SevenShuangpinSyllablesDoNotTypeALongerWord) {
