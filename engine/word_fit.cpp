@@ -1,5 +1,6 @@
 #include "engine/word_fit.h"
 
+#include "engine/key_rules.h"
 #include "lexicon/spelling.h"
 
 namespace zavu {
@@ -39,6 +40,19 @@ bool spells(const DictEntry& entry, std::span<const Readings> positions, bool dr
     return allSyllables(entry, offset, [&](std::string_view code, std::size_t position) {
         return position >= positions.size() ||
                contains(positions[position], stripToneAndSuffix(code, dropMarker));
+    });
+}
+
+bool spellsFuzzyTwin(const DictEntry& entry, std::span<const std::string_view> twinInitials,
+                     std::size_t offset) {
+    const bool dropMarker = entry.hasMarkerLetter();
+    return !allSyllables(entry, offset, [&](std::string_view code, std::size_t position) {
+        const std::string_view initial =
+            position < twinInitials.size() ? twinInitials[position] : "";
+        // Most syllables differ in their first letter already.
+        if (initial.empty() || code.empty() || lowerAscii(code.front()) != initial.front())
+            return true;
+        return !spellsTwinInitial(stripToneAndSuffix(code, dropMarker), initial);
     });
 }
 

@@ -54,6 +54,11 @@ bool beginsWithReadings(const DictEntry& entry, std::span<const Readings> positi
 bool spells(const DictEntry& entry, std::span<const Readings> positions, bool dropMarker,
             std::size_t offset = 0);
 
+// At some position the entry has the initial of the fuzzy twin of the syllable typed there, as
+// twinInitialOf gives it.
+bool spellsFuzzyTwin(const DictEntry& entry, std::span<const std::string_view> twinInitials,
+                     std::size_t offset = 0);
+
 // The tone of a character's record, from its syllable or else its class digit; 0 for none.
 int storedTone(const DictEntry& character);
 // Unlike carriesTypedTones, a syllable stored without a tone goes with any.

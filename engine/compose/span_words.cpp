@@ -3,9 +3,9 @@
 #include <optional>
 #include <utility>
 
-#include "engine/key_rules.h"
 #include "engine/match_result.h"
 #include "engine/typed_input.h"
+#include "engine/word_fit.h"
 
 namespace zavu {
 namespace {
@@ -91,7 +91,7 @@ public:
         : m_dict(dict),
           m_span(span),
           m_tones(tones),
-          m_twinInitials(twinInitials.subspan(std::min(begin, twinInitials.size()))),
+          m_twinInitials(twinInitials),
           m_begin(begin) {}
 
     void addKey(std::string_view key) {
@@ -138,7 +138,7 @@ private:
 
     void scoreComposeWord(EntryIndex index, const DictEntry& word) {
         float score = isCharacter() ? characterScore(word) : longWordScore(word);
-        if (spellsFuzzyTwin(word)) score = fuzzyTwinScore(score);
+        if (spellsFuzzyTwin(word, m_twinInitials, m_begin)) score = fuzzyTwinScore(score);
         const std::optional<WordSlot> slot = classSlot(word);
         const bool isBest = slot != WordSlot::Conjunction && score > m_path[WordSlot::Best].score;
         const bool isBestOfClass = slot && score > m_path[*slot].score;
@@ -150,16 +150,6 @@ private:
             const float bonus = slot == WordSlot::Preposition ? kPrepositionBonus : 0;
             m_path[*slot] = {index, score + bonus, word.frequency()};
         }
-    }
-
-    bool spellsFuzzyTwin(const DictEntry& word) const {
-        for (std::size_t i = 0; i < std::min(m_span.size(), m_twinInitials.size()); ++i) {
-            if (m_twinInitials[i].empty()) continue;
-            const std::string syllable =
-                normalizeSyllableKey(word.syllableCode(static_cast<int>(i)));
-            if (spellsTwinInitial(syllable, m_twinInitials[i])) return true;
-        }
-        return false;
     }
 
     bool fits(const DictEntry& word) const {
@@ -195,7 +185,7 @@ private:
     const MainDict& m_dict;
     std::span<const Readings> m_span;
     std::span<const int> m_tones;
-    std::span<const std::string_view> m_twinInitials;  // From the first position of the span.
+    std::span<const std::string_view> m_twinInitials;
     std::size_t m_begin;
     ComposePath m_path;
 };

@@ -4,8 +4,10 @@
 #include "engine/result_filters.h"
 #include "engine/shuangpin/pair_links.h"
 #include "engine/shuangpin/pair_words.h"
+#include "engine/shuangpin/readings.h"
 #include "engine/shuangpin/stages.h"
 #include "engine/shuangpin/suffix_letters.h"
+#include "engine/word_fit.h"
 
 namespace zavu::shuangpin {
 namespace {
@@ -44,6 +46,7 @@ class Split {
 public:
     Split(const InputState& state, std::span<const Readings> positions, int leftLength)
         : m_state(state),
+          m_twinInitials(twinInitialsOfInput(state.input)),
           m_leftLength(leftLength),
           m_rightLength(static_cast<int>(positions.size()) - leftLength),
           m_leftKeys(wordsOf(positions.first(leftLength), 0)),
@@ -146,6 +149,15 @@ private:
                             pairing.patternBonus + kNameBaseScore;
         }
         pairing.score += linkBonus(left, right) + toneBonus(right);
+        if (isFuzzyTwin(left, 0) || isFuzzyTwin(right, m_leftLength)) {
+            pairing.score = fuzzyTwinScore(pairing.score);
+        }
+    }
+
+    bool isFuzzyTwin(const PairPart& part, int offset) const {
+        return !part.isUserCreated() &&
+               spellsFuzzyTwin(m_state.dicts.mainDict.entryAt(part.entry), m_twinInitials,
+                               static_cast<std::size_t>(offset));
     }
 
     float toneBonus(const PairPart& right) const {
@@ -160,6 +172,7 @@ private:
     }
 
     const InputState& m_state;
+    std::vector<std::string_view> m_twinInitials;
     int m_leftLength;
     int m_rightLength;
     std::vector<KeyWords> m_leftKeys;

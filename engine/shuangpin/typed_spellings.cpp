@@ -1,4 +1,3 @@
-#include "engine/key_rules.h"
 #include "engine/result_filters.h"
 #include "engine/shuangpin/readings.h"
 #include "engine/shuangpin/stages.h"
@@ -22,16 +21,11 @@ bool hasTypedSpelling(const MainDict& dict, const MatchResult& result,
     return typed;
 }
 
-// At some completed syllable the word has the initial of its twin.
-bool spellsFuzzyTwin(const MainDict& dict, const MatchResult& result,
-                     std::span<const std::string_view> twinInitials) {
+bool hasFuzzyTwinWord(const MainDict& dict, const MatchResult& result,
+                      std::span<const std::string_view> twinInitials) {
     bool twin = false;
     forEachWord(dict, result, [&](const DictEntry& word, std::size_t offset) {
-        const bool dropMarker = word.hasMarkerLetter();
-        twin = twin || !allSyllables(word, offset, [&](std::string_view code, std::size_t i) {
-                   return i >= twinInitials.size() ||
-                          !spellsTwinInitial(stripToneAndSuffix(code, dropMarker), twinInitials[i]);
-               });
+        twin = twin || spellsFuzzyTwin(word, twinInitials, offset);
     });
     return twin;
 }
@@ -64,7 +58,7 @@ void lowerFuzzyTwins(Pipeline& run) {
     if (std::ranges::all_of(twinInitials, &std::string_view::empty)) return;
     for (MatchList* list : {&run.results, &run.dualResults, &run.injectedSingles}) {
         for (MatchResult& result : *list) {
-            if (spellsFuzzyTwin(run.dict(), result, twinInitials)) lowerFuzzyTwinScore(result);
+            if (hasFuzzyTwinWord(run.dict(), result, twinInitials)) lowerFuzzyTwinScore(result);
         }
     }
 }

@@ -89,6 +89,7 @@ TEST_F(UpdateCandidatesTest, WordsSpelledAsTypedComeBeforeTheirFuzzyTwins) {
                  {"zow", "昨 着"},
                  {"zjgo", "中国"},
                  {"ziv", "知 资"},
+                 {"sijide", "司机的"},
                  {"sijidern", "司机的人"},
                  {"zjgodern", "中国的人"}});
 }
