@@ -45,15 +45,22 @@ bool spells(const DictEntry& entry, std::span<const Readings> positions, bool dr
 
 bool spellsFuzzyTwin(const DictEntry& entry, std::span<const std::string_view> twinInitials,
                      std::size_t offset) {
-    const bool dropMarker = entry.hasMarkerLetter();
-    return !allSyllables(entry, offset, [&](std::string_view code, std::size_t position) {
-        const std::string_view initial =
-            position < twinInitials.size() ? twinInitials[position] : "";
-        // Most syllables differ in their first letter already.
-        if (initial.empty() || code.empty() || lowerAscii(code.front()) != initial.front())
+    const auto count = static_cast<std::size_t>(entry.numSyllables());
+    for (std::size_t i = offset; i < std::min(twinInitials.size(), offset + count); ++i) {
+        const std::string_view initial = twinInitials[i];
+        if (initial.empty()) continue;
+        const std::string_view code = entry.syllableCode(static_cast<int>(i - offset));
+        // Most syllables differ in their initial already.
+        const bool retroflex = code.size() > 1 && lowerAscii(code[1]) == 'h';
+        if (code.empty() || lowerAscii(code.front()) != initial.front() ||
+            retroflex != (initial.size() > 1)) {
+            continue;
+        }
+        if (spellsTwinInitial(stripToneAndSuffix(code, entry.hasMarkerLetter()), initial)) {
             return true;
-        return !spellsTwinInitial(stripToneAndSuffix(code, dropMarker), initial);
-    });
+        }
+    }
+    return false;
 }
 
 int storedTone(const DictEntry& character) {

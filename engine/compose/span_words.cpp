@@ -138,11 +138,17 @@ private:
 
     void scoreComposeWord(EntryIndex index, const DictEntry& word) {
         float score = isCharacter() ? characterScore(word) : longWordScore(word);
-        if (spellsFuzzyTwin(word, m_twinInitials, m_begin)) score = fuzzyTwinScore(score);
         const std::optional<WordSlot> slot = classSlot(word);
-        const bool isBest = slot != WordSlot::Conjunction && score > m_path[WordSlot::Best].score;
-        const bool isBestOfClass = slot && score > m_path[*slot].score;
-        // Hundreds of characters share a syllable, so only a winner is worth spelling out.
+        bool isBest = slot != WordSlot::Conjunction && score > m_path[WordSlot::Best].score;
+        bool isBestOfClass = slot && score > m_path[*slot].score;
+        // Hundreds of characters share a syllable, so only a winner is worth spelling out, or
+        // checked for a fuzzy twin.
+        if (!isBest && !isBestOfClass) return;
+        if (spellsFuzzyTwin(word, m_twinInitials, m_begin)) {
+            score = fuzzyTwinScore(score);
+            isBest = isBest && score > m_path[WordSlot::Best].score;
+            isBestOfClass = isBestOfClass && score > m_path[*slot].score;
+        }
         if ((!isBest && !isBestOfClass) || !fits(word)) return;
 
         if (isBest) m_path[WordSlot::Best] = {index, score, word.frequency()};

@@ -56,11 +56,15 @@ void keepTypedSpellings(Pipeline& run, std::span<const Readings> spellings) {
 void lowerFuzzyTwins(Pipeline& run) {
     const std::vector<std::string_view> twinInitials = twinInitialsOfInput(run.state.input);
     if (std::ranges::all_of(twinInitials, &std::string_view::empty)) return;
-    for (MatchList* list : {&run.results, &run.dualResults, &run.injectedSingles}) {
-        for (MatchResult& result : *list) {
+    const auto lower = [&](MatchList& list) {
+        for (MatchResult& result : list) {
             if (hasFuzzyTwinWord(run.dict(), result, twinInitials)) lowerFuzzyTwinScore(result);
         }
-    }
+    };
+    lower(run.results);
+    lower(run.dualResults);
+    // Characters of the first syllable.
+    if (!twinInitials.front().empty()) lower(run.injectedSingles);
 }
 
 }  // namespace zavu::shuangpin
