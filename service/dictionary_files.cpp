@@ -65,6 +65,7 @@ void loadFrom(AuxDict& dict, const Path& path, const std::string& name) {
 }
 
 void installFactoryUser1Dict(const Path& target) {
+    if (fileExists(target)) return;
     // Another application may be making the copy too, and already saving a use of a phrase in it.
     const FileLock lock(target, std::chrono::milliseconds(100));
     if (!lock || fileExists(target)) return;
