@@ -29,7 +29,7 @@ void runShuangpinRoad(Pipeline& run) {
     addIndividualSyllables(run, spellings.front());
     addAbbreviationMix(run);
     keepTypedSpellings(run, spellings);
-    lowerFuzzyTwins(run);
+    lowerFuzzyTwins(run, composition.twinInitials);
     debugLog("updateCandidates: SP verified results=%zu singles=%zu", run.results.size(),
              run.injectedSingles.size());
 }

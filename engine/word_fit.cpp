@@ -43,24 +43,37 @@ bool spells(const DictEntry& entry, std::span<const Readings> positions, bool dr
     });
 }
 
-bool spellsFuzzyTwin(const DictEntry& entry, std::span<const std::string_view> twinInitials,
-                     std::size_t offset) {
-    const auto count = static_cast<std::size_t>(entry.numSyllables());
-    for (std::size_t i = offset; i < std::min(twinInitials.size(), offset + count); ++i) {
-        const std::string_view initial = twinInitials[i];
-        if (initial.empty()) continue;
-        const std::string_view code = entry.syllableCode(static_cast<int>(i - offset));
-        // Most syllables differ in their initial already.
-        const bool retroflex = code.size() > 1 && lowerAscii(code[1]) == 'h';
-        if (code.empty() || lowerAscii(code.front()) != initial.front() ||
-            retroflex != (initial.size() > 1)) {
-            continue;
-        }
-        if (spellsTwinInitial(stripToneAndSuffix(code, entry.hasMarkerLetter()), initial)) {
-            return true;
-        }
+FuzzyTwins::FuzzyTwins(std::span<const std::string_view> twinInitials) {
+    for (std::size_t i = 0; i < twinInitials.size(); ++i) {
+        if (!twinInitials[i].empty()) m_positions.push_back({i, twinInitials[i]});
     }
-    return false;
+}
+
+bool FuzzyTwins::spelledBy(const DictEntry& entry, std::size_t offset) const {
+    const auto end = offset + static_cast<std::size_t>(entry.numSyllables());
+    return std::ranges::any_of(m_positions, [&](const Position& position) {
+        return position.index >= offset && position.index < end &&
+               spellsTwinAt(position, entry.syllableCode(static_cast<int>(position.index - offset)),
+                            entry);
+    });
+}
+
+bool FuzzyTwins::spellsTwinAt(const Position& position, std::string_view code,
+                              const DictEntry& entry) const {
+    const std::string_view initial = position.initial;
+    // Most syllables differ in their initial already.
+    const bool retroflex = code.size() > 1 && lowerAscii(code[1]) == 'h';
+    if (code.empty() || lowerAscii(code.front()) != initial.front() ||
+        retroflex != (initial.size() > 1)) {
+        return false;
+    }
+    const bool dropMarker = entry.hasMarkerLetter();
+    auto& known = position.known[dropMarker ? 1 : 0];
+    const auto found = std::ranges::find(known, code, &std::pair<std::string, bool>::first);
+    if (found != known.end()) return found->second;
+    const bool twin = spellsTwinInitial(stripToneAndSuffix(code, dropMarker), initial);
+    known.emplace_back(code, twin);
+    return twin;
 }
 
 int storedTone(const DictEntry& character) {

@@ -4,6 +4,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/typed_input.h"
 
@@ -54,10 +56,30 @@ bool beginsWithReadings(const DictEntry& entry, std::span<const Readings> positi
 bool spells(const DictEntry& entry, std::span<const Readings> positions, bool dropMarker,
             std::size_t offset = 0);
 
-// At some position the entry has the initial of the fuzzy twin of the syllable typed there, as
-// twinInitialOf gives it.
-bool spellsFuzzyTwin(const DictEntry& entry, std::span<const std::string_view> twinInitials,
-                     std::size_t offset = 0);
+// Tells the entries that at some position have the initial of the fuzzy twin of the syllable typed
+// there, as twinInitialOf gives it per position, and spell the typed syllable with the typed one.
+class FuzzyTwins {
+public:
+    explicit FuzzyTwins(std::span<const std::string_view> twinInitials);
+
+    // No typed syllable has a twin.
+    bool none() const { return m_positions.empty(); }
+    bool spelledBy(const DictEntry& entry, std::size_t offset = 0) const;
+
+private:
+    struct Position {
+        std::size_t index;
+        std::string_view initial;
+        // The answers for the syllable codes met there, with and without dropping a marker letter:
+        // the words of a run share a few codes.
+        mutable std::vector<std::pair<std::string, bool>> known[2];
+    };
+
+    bool spellsTwinAt(const Position& position, std::string_view code,
+                      const DictEntry& entry) const;
+
+    std::vector<Position> m_positions;
+};
 
 // The tone of a character's record, from its syllable or else its class digit; 0 for none.
 int storedTone(const DictEntry& character);

@@ -3,9 +3,9 @@
 #include <optional>
 #include <utility>
 
+#include "engine/key_rules.h"
 #include "engine/match_result.h"
 #include "engine/typed_input.h"
-#include "engine/word_fit.h"
 
 namespace zavu {
 namespace {
@@ -87,19 +87,16 @@ std::optional<WordSlot> classSlot(const DictEntry& word) {
 class SpanFiller {
 public:
     SpanFiller(const MainDict& dict, std::span<const Readings> span, std::span<const int> tones,
-               std::span<const std::string_view> twinInitials, std::size_t begin)
-        : m_dict(dict),
-          m_span(span),
-          m_tones(tones),
-          m_twinInitials(twinInitials),
-          m_begin(begin) {}
+               std::size_t begin)
+        : m_dict(dict), m_span(span), m_tones(tones), m_begin(begin) {}
 
-    void addKey(std::string_view key) {
+    // The words of a key with a fuzzy twin's reading count for less.
+    void addKey(std::string_view key, bool twin) {
         const KeyIndex& index = m_dict.keyIndex();
-        if (!isCharacter()) return addEntries(index.find(key), true);
+        if (!isCharacter()) return addEntries(index.find(key), true, twin);
         const auto entriesByTone = index.findWithEachTone(key);
         for (std::size_t tone = 0; tone < entriesByTone.size(); ++tone) {
-            addEntries(entriesByTone[tone], tone == 0);
+            addEntries(entriesByTone[tone], tone == 0, twin);
         }
     }
 
@@ -125,30 +122,24 @@ private:
         return word.found() && m_dict.entryAt(word.entry).posTag() == tag;
     }
 
-    void addEntries(std::span<const EntryIndex> entries, bool keyIsToneless) {
+    void addEntries(std::span<const EntryIndex> entries, bool keyIsToneless, bool twin) {
         for (const EntryIndex index : entries) {
             const DictEntry& word = m_dict.entryAt(index);
             if (std::cmp_not_equal(word.numSyllables(), m_span.size())) continue;
             // The end of such a word would be composed a second time.
             if (word.hasUnstoredSyllables()) continue;
-            scoreComposeWord(index, word);
+            scoreComposeWord(index, word, twin);
             if (keyIsToneless) noteStandIns(index, word);
         }
     }
 
-    void scoreComposeWord(EntryIndex index, const DictEntry& word) {
+    void scoreComposeWord(EntryIndex index, const DictEntry& word, bool twin) {
         float score = isCharacter() ? characterScore(word) : longWordScore(word);
+        if (twin) score = fuzzyTwinScore(score);
         const std::optional<WordSlot> slot = classSlot(word);
-        bool isBest = slot != WordSlot::Conjunction && score > m_path[WordSlot::Best].score;
-        bool isBestOfClass = slot && score > m_path[*slot].score;
-        // Hundreds of characters share a syllable, so only a winner is worth spelling out, or
-        // checked for a fuzzy twin.
-        if (!isBest && !isBestOfClass) return;
-        if (spellsFuzzyTwin(word, m_twinInitials, m_begin)) {
-            score = fuzzyTwinScore(score);
-            isBest = isBest && score > m_path[WordSlot::Best].score;
-            isBestOfClass = isBestOfClass && score > m_path[*slot].score;
-        }
+        const bool isBest = slot != WordSlot::Conjunction && score > m_path[WordSlot::Best].score;
+        const bool isBestOfClass = slot && score > m_path[*slot].score;
+        // Hundreds of characters share a syllable, so only a winner is worth spelling out.
         if ((!isBest && !isBestOfClass) || !fits(word)) return;
 
         if (isBest) m_path[WordSlot::Best] = {index, score, word.frequency()};
@@ -191,7 +182,6 @@ private:
     const MainDict& m_dict;
     std::span<const Readings> m_span;
     std::span<const int> m_tones;
-    std::span<const std::string_view> m_twinInitials;
     std::size_t m_begin;
     ComposePath m_path;
 };
@@ -203,16 +193,22 @@ public:
     struct Key {
         std::string text;
         std::size_t ordinal = 0;  // Among all combinations.
+        bool twin = false;        // Some reading is the fuzzy twin of the syllable typed there.
     };
 
-    void extend(const KeyIndex& index, const Readings& readings) {
+    // `twinInitial` is that of the fuzzy twin of the syllable typed at the new position.
+    void extend(const KeyIndex& index, const Readings& readings, std::string_view twinInitial) {
         const std::vector<Key> shorter = std::exchange(m_keys, {});
         if (m_combinations > kMaxSpanKeys) return;
         m_combinations *= readings.size();
+        std::vector<bool> twins;
+        for (const std::string& reading : readings) {
+            twins.push_back(spellsTwinInitial(reading, twinInitial));
+        }
         for (const Key& key : shorter) {
             std::size_t ordinal = key.ordinal * readings.size();
-            for (const std::string& reading : readings) {
-                Key longer{key.text + reading, ordinal++};
+            for (std::size_t i = 0; i < readings.size(); ++i) {
+                Key longer{key.text + readings[i], ordinal++, key.twin || twins[i]};
                 if (longer.ordinal < kMaxSpanKeys && !index.keysWithPrefix(longer.text).empty()) {
                     m_keys.push_back(std::move(longer));
                 }
@@ -236,11 +232,13 @@ std::vector<ComposePath> wordsBeginningAt(const MainDict& dict, std::span<const 
     SpanKeys spanKeys;
     for (std::size_t length = 1; length <= longest; ++length) {
         const auto span = positions.subspan(begin, length);
-        spanKeys.extend(dict.keyIndex(), span.back());
+        const std::size_t end = begin + length;
+        spanKeys.extend(dict.keyIndex(), span.back(),
+                        end <= twinInitials.size() ? twinInitials[end - 1] : "");
         if (spanKeys.keys().empty()) break;
 
-        SpanFiller filler(dict, span, tones, twinInitials, begin);
-        for (const SpanKeys::Key& key : spanKeys.keys()) filler.addKey(key.text);
+        SpanFiller filler(dict, span, tones, begin);
+        for (const SpanKeys::Key& key : spanKeys.keys()) filler.addKey(key.text, key.twin);
         row.push_back(std::move(filler).finish());
     }
     return row;

@@ -4,7 +4,6 @@
 #include "engine/result_filters.h"
 #include "engine/shuangpin/pair_links.h"
 #include "engine/shuangpin/pair_words.h"
-#include "engine/shuangpin/readings.h"
 #include "engine/shuangpin/stages.h"
 #include "engine/shuangpin/suffix_letters.h"
 #include "engine/word_fit.h"
@@ -44,13 +43,13 @@ void replaceIfFound(PairPart& part, const PairPart* replacement) {
 // The pairings of one cut of the input.
 class Split {
 public:
-    Split(const InputState& state, std::span<const Readings> positions, int leftLength)
+    Split(const InputState& state, const Composition& composition, int leftLength)
         : m_state(state),
-          m_twinInitials(twinInitialsOfInput(state.input)),
+          m_twins(composition.twinInitials),
           m_leftLength(leftLength),
-          m_rightLength(static_cast<int>(positions.size()) - leftLength),
-          m_leftKeys(wordsOf(positions.first(leftLength), 0)),
-          m_rightKeys(wordsOf(positions.subspan(leftLength), leftLength)) {}
+          m_rightLength(composition.size() - leftLength),
+          m_leftKeys(wordsOf(std::span(composition.allBases).first(leftLength), 0)),
+          m_rightKeys(wordsOf(std::span(composition.allBases).subspan(leftLength), leftLength)) {}
 
     void addPairings(std::vector<AutoComposeCand>& pairings) const {
         const bool beforePlace = std::ranges::any_of(m_rightKeys, [&](const KeyWords& words) {
@@ -156,8 +155,8 @@ private:
 
     bool isFuzzyTwin(const PairPart& part, int offset) const {
         return !part.isUserCreated() &&
-               spellsFuzzyTwin(m_state.dicts.mainDict.entryAt(part.entry), m_twinInitials,
-                               static_cast<std::size_t>(offset));
+               m_twins.spelledBy(m_state.dicts.mainDict.entryAt(part.entry),
+                                 static_cast<std::size_t>(offset));
     }
 
     float toneBonus(const PairPart& right) const {
@@ -172,7 +171,7 @@ private:
     }
 
     const InputState& m_state;
-    std::vector<std::string_view> m_twinInitials;
+    FuzzyTwins m_twins;
     int m_leftLength;
     int m_rightLength;
     std::vector<KeyWords> m_leftKeys;
@@ -226,7 +225,7 @@ void addBestPair(Pipeline& run, Composition& composition) {
     if (!wantsPair(run, composition)) return;
     std::vector<AutoComposeCand> pairings;
     for (const int leftLength : leftLengths(composition.size())) {
-        Split(run.state, composition.allBases, leftLength).addPairings(pairings);
+        Split(run.state, composition, leftLength).addPairings(pairings);
     }
     if (pairings.empty()) return;
     liftNames(pairings);

@@ -128,7 +128,8 @@ void mergePhrases(Pipeline& run, MatchList phrases) {
 }  // namespace
 
 Composition beginComposition(Pipeline& run) {
-    Composition composition = {.allBases = allBases(run)};
+    Composition composition = {.allBases = allBases(run),
+                               .twinInitials = twinInitialsOfInput(run.state.input)};
     composition.hasWholeWord =
         listHasWholeWord(run, composition.size()) || userHasWholeWord(run.state);
     if (composition.hasWholeWord) removeComposed(run.results);
@@ -176,7 +177,7 @@ void addSentence(Pipeline& run, const Composition& composition) {
         return;
     if (!isWorthASentence(run, composition)) return;
     auto sentence = composeMulti(run.dict(), composition.allBases, run.state.input.tones,
-                                 twinInitialsOfInput(run.state.input));
+                                 composition.twinInitials);
     if (!sentence) return;
     prependResults(run.results, {std::move(*sentence)});
     std::erase_if(run.results, [](const MatchResult& result) {

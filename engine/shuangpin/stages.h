@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/pipeline.h"
@@ -15,7 +16,9 @@ inline constexpr std::size_t kMaxKeys = 64;
 // What the composing stages hand on to each other.
 struct Composition {
     std::vector<Readings> allBases;  // The readings of each position.
-    bool hasWholeWord = false;       // One word, the dictionary's or the user's, covers the input.
+    // Per completed syllable, the initial of the fuzzy twin of what its keys type.
+    std::vector<std::string_view> twinInitials;
+    bool hasWholeWord = false;  // One word, the dictionary's or the user's, covers the input.
     bool prefixWordAdded = false;
     bool composedAdded = false;
     float bestPairScore = 0;
@@ -51,7 +54,7 @@ void addAbbreviationMix(Pipeline& run);
 std::vector<Readings> typedSpellings(const Pipeline& run);
 void keepTypedSpellings(Pipeline& run, std::span<const Readings> spellings);
 // Lowers the scores of the candidates that spell a fuzzy twin of some typed syllable.
-void lowerFuzzyTwins(Pipeline& run);
+void lowerFuzzyTwins(Pipeline& run, std::span<const std::string_view> twinInitials);
 
 // For an input without a completed syllable: the V key, or one pending key or initial.
 void searchPendingKey(Pipeline& run);

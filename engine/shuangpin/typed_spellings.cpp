@@ -21,11 +21,10 @@ bool hasTypedSpelling(const MainDict& dict, const MatchResult& result,
     return typed;
 }
 
-bool hasFuzzyTwinWord(const MainDict& dict, const MatchResult& result,
-                      std::span<const std::string_view> twinInitials) {
+bool hasFuzzyTwinWord(const MainDict& dict, const MatchResult& result, const FuzzyTwins& twins) {
     bool twin = false;
     forEachWord(dict, result, [&](const DictEntry& word, std::size_t offset) {
-        twin = twin || spellsFuzzyTwin(word, twinInitials, offset);
+        twin = twin || twins.spelledBy(word, offset);
     });
     return twin;
 }
@@ -53,12 +52,12 @@ void keepTypedSpellings(Pipeline& run, std::span<const Readings> spellings) {
     });
 }
 
-void lowerFuzzyTwins(Pipeline& run) {
-    const std::vector<std::string_view> twinInitials = twinInitialsOfInput(run.state.input);
-    if (std::ranges::all_of(twinInitials, &std::string_view::empty)) return;
+void lowerFuzzyTwins(Pipeline& run, std::span<const std::string_view> twinInitials) {
+    const FuzzyTwins twins(twinInitials);
+    if (twins.none()) return;
     const auto lower = [&](MatchList& list) {
         for (MatchResult& result : list) {
-            if (hasFuzzyTwinWord(run.dict(), result, twinInitials)) lowerFuzzyTwinScore(result);
+            if (hasFuzzyTwinWord(run.dict(), result, twins)) lowerFuzzyTwinScore(result);
         }
     };
     lower(run.results);
