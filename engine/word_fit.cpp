@@ -67,13 +67,16 @@ bool FuzzyTwins::spellsTwinAt(const Position& position, std::string_view code,
         retroflex != (initial.size() > 1)) {
         return false;
     }
-    const bool dropMarker = entry.hasMarkerLetter();
-    auto& known = position.known[dropMarker ? 1 : 0];
-    const auto found = std::ranges::find(known, code, &std::pair<std::string, bool>::first);
-    if (found != known.end()) return found->second;
-    const bool twin = spellsTwinInitial(stripToneAndSuffix(code, dropMarker), initial);
-    known.emplace_back(code, twin);
-    return twin;
+    std::vector<Known>& known = position.known;
+    auto found = std::ranges::find(known, code, &Known::code);
+    if (found == known.end()) {
+        const auto twinWith = [&](bool dropMarker) {
+            return spellsTwinInitial(stripToneAndSuffix(code, dropMarker), initial);
+        };
+        found = known.insert(known.end(), {std::string(code), {twinWith(false), twinWith(true)}});
+    }
+    const auto [plain, marked] = found->twin;
+    return plain == marked ? plain : entry.hasMarkerLetter() ? marked : plain;
 }
 
 int storedTone(const DictEntry& character) {

@@ -67,12 +67,16 @@ public:
     bool spelledBy(const DictEntry& entry, std::size_t offset = 0) const;
 
 private:
+    // The answer for a syllable code, for a word without a marker letter and for one with.
+    struct Known {
+        std::string code;
+        bool twin[2];
+    };
     struct Position {
         std::size_t index;
         std::string_view initial;
-        // The answers for the syllable codes met there, with and without dropping a marker letter:
-        // the words of a run share a few codes.
-        mutable std::vector<std::pair<std::string, bool>> known[2];
+        // The words of a run share a few codes.
+        mutable std::vector<Known> known;
     };
 
     bool spellsTwinAt(const Position& position, std::string_view code,
