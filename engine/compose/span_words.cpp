@@ -196,15 +196,11 @@ public:
         bool twin = false;        // Some reading is the fuzzy twin of the syllable typed there.
     };
 
-    // `twinInitial` is that of the fuzzy twin of the syllable typed at the new position.
-    void extend(const KeyIndex& index, const Readings& readings, std::string_view twinInitial) {
+    // `twins` tells which of the readings are those of the fuzzy twin of the syllable typed there.
+    void extend(const KeyIndex& index, const Readings& readings, const std::vector<bool>& twins) {
         const std::vector<Key> shorter = std::exchange(m_keys, {});
         if (m_combinations > kMaxSpanKeys) return;
         m_combinations *= readings.size();
-        std::vector<bool> twins;
-        for (const std::string& reading : readings) {
-            twins.push_back(spellsTwinInitial(reading, twinInitial));
-        }
         for (const Key& key : shorter) {
             std::size_t ordinal = key.ordinal * readings.size();
             for (std::size_t i = 0; i < readings.size(); ++i) {
@@ -223,18 +219,30 @@ private:
     std::size_t m_combinations = 1;
 };
 
+// Per position, which of its readings are those of the fuzzy twin of the syllable typed there.
+std::vector<std::vector<bool>> twinReadingsOf(std::span<const Readings> positions,
+                                              std::span<const std::string_view> twinInitials) {
+    std::vector<std::vector<bool>> twins;
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        const std::string_view initial = i < twinInitials.size() ? twinInitials[i] : "";
+        std::vector<bool>& row = twins.emplace_back();
+        for (const std::string& reading : positions[i]) {
+            row.push_back(spellsTwinInitial(reading, initial));
+        }
+    }
+    return twins;
+}
+
 std::vector<ComposePath> wordsBeginningAt(const MainDict& dict, std::span<const Readings> positions,
                                           std::span<const int> tones,
-                                          std::span<const std::string_view> twinInitials,
+                                          std::span<const std::vector<bool>> twinReadings,
                                           std::size_t begin) {
     const std::size_t longest = std::min(SpanTable::kMaxSpan, positions.size() - begin);
     std::vector<ComposePath> row;
     SpanKeys spanKeys;
     for (std::size_t length = 1; length <= longest; ++length) {
         const auto span = positions.subspan(begin, length);
-        const std::size_t end = begin + length;
-        spanKeys.extend(dict.keyIndex(), span.back(),
-                        end <= twinInitials.size() ? twinInitials[end - 1] : "");
+        spanKeys.extend(dict.keyIndex(), span.back(), twinReadings[begin + length - 1]);
         if (spanKeys.keys().empty()) break;
 
         SpanFiller filler(dict, span, tones, begin);
@@ -253,9 +261,10 @@ bool isModalParticle(std::string_view text) {
 SpanTable::SpanTable(const MainDict& dict, std::span<const Readings> positions,
                      std::span<const int> tones, std::span<const std::string_view> twinInitials)
     : m_dict(dict) {
+    const std::vector<std::vector<bool>> twinReadings = twinReadingsOf(positions, twinInitials);
     m_rows.reserve(positions.size());
     for (std::size_t i = 0; i < positions.size(); ++i) {
-        m_rows.push_back(wordsBeginningAt(dict, positions, tones, twinInitials, i));
+        m_rows.push_back(wordsBeginningAt(dict, positions, tones, twinReadings, i));
     }
     for (std::size_t i = 0; i < positions.size(); ++i) preferSurnameBeforeName(i);
 }
