@@ -48,7 +48,7 @@ public:
     bool hasUnstoredSyllables() const { return isLongerThan(kMaxSyllables); }
     // Empty from numSyllables() on.
     std::string_view syllableCode(int position) const {
-        return position < numSyllables() ? textOf(m_syllableCodes[position], kMaxCodeLength) : "";
+        return position < numSyllables() ? textOf<kMaxCodeLength>(m_syllableCodes[position]) : "";
     }
     std::string_view lastSyllableCode() const {
         return syllableCode(std::max(numSyllables() - 1, 0));
@@ -56,15 +56,15 @@ public:
     // The codes as stored, joined: the key under which the word is learned.
     std::string joinedCodes() const;
 
-    std::string_view wordText() const { return textOf(m_wordText, sizeof m_wordText); }
+    std::string_view wordText() const { return textOf<sizeof m_wordText>(m_wordText); }
     std::uint32_t frequency() const { return std::bit_cast<std::uint32_t>(m_frequency); }
-    std::string_view posTag() const { return textOf(m_posTag, kMaxTagLength); }
+    std::string_view posTag() const { return textOf<kMaxTagLength>(m_posTag); }
     // The author of the file has flagged the word as never to be offered.
     bool isWithheld() const { return m_entryFlag[0] == kWithheld; }
     // It helps to compose a sentence, but is no word to offer where words are browsed.
     bool isMadeByRule() const { return m_entryFlag[0] == kMadeByRule; }
     float weightPercent() const { return std::bit_cast<float>(m_weightPercent); }
-    std::string_view markers() const { return textOf(m_markers, sizeof m_markers); }
+    std::string_view markers() const { return textOf<sizeof m_markers>(m_markers); }
 
     // The first marker; NUL when there is none.
     char classDigit() const { return m_markers[0]; }
@@ -85,9 +85,22 @@ private:
     static constexpr char kWithheld = 'F';
     static constexpr char kMadeByRule = 'R';
 
-    static std::string_view textOf(const char* field, std::size_t maxLength) {
+    // The text of a field: up to its first NUL, and at most `MaxLength` bytes. Every candidate asks
+    // for its codes and texts many times over, so eight bytes are looked at in one step.
+    template <std::size_t MaxLength, std::size_t Size>
+    static std::string_view textOf(const char (&field)[Size]) {
+        static_assert(MaxLength <= Size);
+        constexpr std::uint64_t kOnes = 0x0101010101010101;
         std::size_t length = 0;
-        while (length < maxLength && field[length] != '\0') ++length;
+        for (; length + sizeof(std::uint64_t) <= MaxLength; length += sizeof(std::uint64_t)) {
+            std::uint64_t bytes;
+            std::memcpy(&bytes, field + length, sizeof bytes);
+            // The lowest byte marked is the first NUL: only a NUL below a byte can mark it falsely.
+            if (const std::uint64_t nul = (bytes - kOnes) & ~bytes & (kOnes << 7)) {
+                return {field, length + static_cast<std::size_t>(std::countr_zero(nul)) / 8};
+            }
+        }
+        while (length < MaxLength && field[length] != '\0') ++length;
         return {field, length};
     }
 

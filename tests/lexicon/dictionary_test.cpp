@@ -67,6 +67,28 @@ TEST_F(Dictionary, FieldsFilledToTheBrimEndWithTheField) {
     EXPECT_EQ(entry.markers().size(), 8u);
 }
 
+TEST_F(Dictionary, AFieldEndsAtItsFirstNul) {
+    // A field's end is looked for eight bytes at a time. High bytes, as in every Chinese text, are
+    // those that such a search could take for a NUL.
+    constexpr std::size_t kFirstCode = 1;
+    constexpr std::size_t kText = 72;
+    const auto recordWithNulAt = [](std::size_t field, std::size_t length, std::size_t size) {
+        std::string record(156, '\x81');
+        record.replace(field + length, size - length, size - length, '\x01');
+        record[field + length] = '\0';
+        return record;
+    };
+    const std::string header = fixtureDict(kWords).substr(0, 60);
+    for (std::size_t length = 0; length < 10; ++length) {
+        ASSERT_TRUE(load(header + recordWithNulAt(kFirstCode, length, 10)));
+        EXPECT_EQ(dict.entryAt(0).syllableCode(0), std::string(length, '\x81'));
+    }
+    for (std::size_t length = 0; length < 45; ++length) {
+        ASSERT_TRUE(load(header + recordWithNulAt(kText, length, 45)));
+        EXPECT_EQ(dict.entryAt(0).wordText(), std::string(length, '\x81'));
+    }
+}
+
 TEST_F(Dictionary, IndexesEachKindOfKey) {
     ASSERT_TRUE(load(fixtureDict(kWords)));
     std::vector<std::string> keys;
