@@ -1,8 +1,9 @@
 #include "lexicon/dict_search.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <initializer_list>
-#include <tuple>
 
 #include "base/log.h"
 #include "lexicon/abbreviation.h"
@@ -64,9 +65,8 @@ public:
 
     std::vector<DictMatch> ranked(int maxSyllables) {
         std::ranges::sort(m_found, [](const Found& a, const Found& b) {
-            return std::tie(b.match.tier, a.syllables, b.match.exact, b.match.score,
-                            a.match.entry) <
-                   std::tie(a.match.tier, b.syllables, a.match.exact, a.match.score, b.match.entry);
+            if (a.match.tier != b.match.tier) return a.match.tier > b.match.tier;
+            return a.rank != b.rank ? a.rank < b.rank : a.match.entry < b.match.entry;
         });
         std::vector<DictMatch> matches;
         matches.reserve(m_found.size());
@@ -80,6 +80,9 @@ private:
     struct Found {
         DictMatch match;
         int syllables = 0;
+        // After the tier: fewer syllables, then an exact match, then a higher score. A score is
+        // never negative nor NaN, so its bits rank as it does.
+        std::uint64_t rank = 0;
     };
 
     void add(DictMatch match) {
@@ -89,7 +92,10 @@ private:
         match.score = entry.baseScore();
         if (match.rightEntry != kNoEntry)
             match.score += m_dict.entryAt(match.rightEntry).baseScore();
-        m_found.push_back({match, entry.numSyllables()});
+        const auto syllables = static_cast<std::uint64_t>(entry.numSyllables());
+        const std::uint64_t rank = syllables << 33 | std::uint64_t{!match.exact} << 32 |
+                                   ~std::bit_cast<std::uint32_t>(match.score);
+        m_found.push_back({match, entry.numSyllables(), rank});
         seen = true;
     }
 
