@@ -5,6 +5,7 @@
 #include <cstdarg>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -70,6 +71,15 @@ std::vector<std::string_view> split(std::string_view text, char separator);
 std::vector<std::string_view> splitBySpaces(std::string_view text);
 std::string join(std::span<const std::string> parts, std::string_view separator = {});
 std::string withoutChars(std::string_view text, std::string_view unwanted);
+
+// A text of at most eight bytes as one number, for quick comparison: two texts that do not begin
+// with NUL have the same number only when they are equal. Nothing for a longer text.
+constexpr std::optional<std::uint64_t> packedText(std::string_view text) {
+    if (text.size() > sizeof(std::uint64_t)) return std::nullopt;
+    std::uint64_t packed = 0;
+    for (const char c : text) packed = packed << 8 | static_cast<unsigned char>(c);
+    return packed;
+}
 
 // Reads white space, a sign and digits as atoi does (0 without digits), but stops at the limits
 // of the type instead of overflowing.

@@ -52,14 +52,16 @@ public:
 
     template <typename Eligible>
     void admit(std::size_t count, Eligible isEligible) {
+        std::vector<CharQuery> queries;
         for (std::size_t i = 0; i < m_run.results.size() && m_characters.size() < count; ++i) {
             const MatchResult& result = m_run.results[i];
             const DictEntry& entry = m_run.entryOf(result);
             if (entry.numSyllables() != 1 || !isEligible(result, entry)) continue;
-            m_characters.push_back(
-                {i, result.score,
-                 m_run.state.dicts.charReadings.find(entry.syllableCode(0), entry.wordText())});
+            m_characters.push_back({i, result.score});
+            queries.push_back({entry.syllableCode(0), entry.wordText()});
         }
+        const std::vector<CharReading> readings = m_run.state.dicts.charReadings.find(queries);
+        for (std::size_t i = 0; i < readings.size(); ++i) m_characters[i].reading = readings[i];
     }
 
     std::span<const Character> characters() const { return m_characters; }

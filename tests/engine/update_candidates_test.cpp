@@ -120,6 +120,19 @@ TEST_F(UpdateCandidatesTest, ACharacterHasTheToneOfItsMostFrequentEntry) {
     EXPECT_EQ(readings.find("ma", "好").tone, 0);
     EXPECT_EQ(readings.find("ma", "吗").tone, 2);
     EXPECT_TRUE(readings.find("ma", "吗").neutral);
+
+    // Asked all at once, as a list of characters asks, with a character asked twice.
+    const CharQuery queries[] = {
+        {"ma", "吗"}, {"hao", "好"}, {"ma2", "好"}, {"ba4", "把"}, {"ma", "吗"}};
+    const std::vector<CharReading> all = readings.find(queries);
+    ASSERT_EQ(all.size(), std::size(queries));
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const CharReading alone = readings.find(queries[i].syllable, queries[i].character);
+        EXPECT_EQ(all[i].tone, alone.tone) << i;
+        EXPECT_EQ(all[i].neutral, alone.neutral) << i;
+    }
+    EXPECT_EQ(all[1].tone, 3);
+    EXPECT_EQ(all[4].tone, 2);
 }
 
 class ToneBucketTest : public EngineTest {
