@@ -83,7 +83,7 @@ void showQuanpinAsPinyin(InputState& state) {
 
 // The reading that the dictionary knows, with the initial as typed and the most entries.
 std::string likeliestReading(const KeyIndex& index, const TypedInput& input, std::size_t position) {
-    const std::string_view typedInitial = tokenizeShuangpin(input.syllables[position]).front();
+    const std::string_view typedInitial = firstShuangpinToken(input.syllables[position]);
     const auto rank = [&](std::string_view reading) {
         const std::size_t entries = index.find(reading).size();
         const std::string_view initial = reading.substr(0, reading.find_first_of(kVowels));

@@ -24,7 +24,7 @@ std::vector<Readings> cleanedPositions(const TypedInput& input, ReadingsAt readi
 }
 
 std::string_view initialOf(std::string_view syllable) {
-    return tokenizeShuangpin(syllable).front();
+    return firstShuangpinToken(syllable);
 }
 
 // Among fuzzy twins, the one with the initial that was typed.

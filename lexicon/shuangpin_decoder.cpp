@@ -139,21 +139,32 @@ std::string withRetroflexInitial(std::string_view code) {
     return std::string(code);
 }
 
-}  // namespace
-
-std::vector<std::string_view> tokenizeShuangpin(std::string_view keys) {
+// Typed alone, zh, ch and sh are z, c or s and the final that h stands for, where that makes one.
+bool isInitialAndFinalH(std::string_view keys) {
     const auto completesSyllable = [keys](std::string_view final) {
         return isValidSyllable(joined(keys.substr(0, 1), final));
     };
-    if (isRetroflex(keys) && std::ranges::any_of(finalsForKey('h'), completesSyllable)) {
-        return {keys.substr(0, 1), keys.substr(1)};
-    }
+    return isRetroflex(keys) && std::ranges::any_of(finalsForKey('h'), completesSyllable);
+}
+
+std::string_view leadingToken(std::string_view keys) {
+    return keys.substr(0, isRetroflex(keys.substr(0, 2)) ? 2 : 1);
+}
+
+}  // namespace
+
+std::vector<std::string_view> tokenizeShuangpin(std::string_view keys) {
+    if (isInitialAndFinalH(keys)) return {keys.substr(0, 1), keys.substr(1)};
     std::vector<std::string_view> tokens;
     while (!keys.empty()) {
-        tokens.push_back(keys.substr(0, isRetroflex(keys.substr(0, 2)) ? 2 : 1));
+        tokens.push_back(leadingToken(keys));
         keys.remove_prefix(tokens.back().size());
     }
     return tokens;
+}
+
+std::string_view firstShuangpinToken(std::string_view keys) {
+    return isInitialAndFinalH(keys) ? keys.substr(0, 1) : leadingToken(keys);
 }
 
 Readings decodeShuangpin(std::string_view keys) {

@@ -18,6 +18,8 @@ constexpr bool isRetroflex(std::string_view keys) {
 Readings decodeShuangpin(std::string_view keys);
 // The keys one by one, a typed-out zh, ch or sh counting as one.
 std::vector<std::string_view> tokenizeShuangpin(std::string_view keys);
+// The first of them, found without the others.
+std::string_view firstShuangpinToken(std::string_view keys);
 
 // The two keys are a syllable without initial, such as ag for ang or uo.
 bool isShuangpinSyllableCode(char first, char second);

@@ -76,7 +76,7 @@ Readings withFuzzyTwin(std::string_view spelling) {
 std::vector<std::string_view> twinInitialsOfInput(const TypedInput& input) {
     std::vector<std::string_view> initials;
     for (const std::string& keys : input.syllables) {
-        initials.push_back(keys.empty() ? "" : twinInitialOf(tokenizeShuangpin(keys).front()));
+        initials.push_back(twinInitialOf(firstShuangpinToken(keys)));
     }
     return initials;
 }
