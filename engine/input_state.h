@@ -8,6 +8,7 @@
 #include "engine/char_readings.h"
 #include "engine/match_result.h"
 #include "engine/typed_input.h"
+#include "engine/word_fit.h"
 #include "lexicon/dict_search.h"
 #include "lexicon/main_dict.h"
 #include "userdata/aux_dict.h"
@@ -78,6 +79,7 @@ struct Dictionaries {
     MainDict mainDict;
     DictSearchContext searchContext{mainDict};
     CharReadings charReadings{mainDict};
+    TwinCodes twinCodes;
     bool engineLoaded = false;
 
     user_dict userDict;     // Dictionary words that the user chose.

@@ -43,39 +43,48 @@ bool spells(const DictEntry& entry, std::span<const Readings> positions, bool dr
     });
 }
 
-FuzzyTwins::FuzzyTwins(std::span<const std::string_view> twinInitials) {
+TwinCodes::Answer TwinCodes::answerFor(std::string_view code) {
+    const auto initialOfTwin = [&](bool dropMarker) -> std::uint64_t {
+        const std::string spelling = stripToneAndSuffix(code, dropMarker);
+        // Only one initial can be a twin's: z is not that of zhi.
+        const bool retroflex = spelling.size() > 1 && spelling[1] == 'h';
+        const std::string_view initial = std::string_view(spelling).substr(0, retroflex ? 2 : 1);
+        return spellsTwinInitial(spelling, initial) ? *packedText(initial) : 0;
+    };
+    return {initialOfTwin(false), initialOfTwin(true)};
+}
+
+TwinCodes::Answer TwinCodes::add(std::uint64_t code, Answer answer) const {
+    constexpr std::size_t kFirstSize = 1024;
+    // At most half full, so that a search soon meets an empty slot.
+    if (2 * (m_used + 1) > m_slots.size()) {
+        std::vector<Slot> slots(std::max(kFirstSize, 2 * m_slots.size()));
+        std::swap(slots, m_slots);
+        m_used = 0;
+        for (const Slot& slot : slots) {
+            if (slot.code != 0) add(slot.code, slot.answer);
+        }
+    }
+    std::size_t at = firstSlotOf(code);
+    while (m_slots[at].code != 0) at = (at + 1) & (m_slots.size() - 1);
+    m_slots[at] = {code, answer};
+    ++m_used;
+    return answer;
+}
+
+FuzzyTwins::FuzzyTwins(std::span<const std::string_view> twinInitials, const TwinCodes& codes)
+    : m_codes(codes) {
     for (std::size_t i = 0; i < twinInitials.size(); ++i) {
-        if (!twinInitials[i].empty()) m_positions.push_back({i, twinInitials[i]});
+        const std::string_view initial = twinInitials[i];
+        if (!initial.empty()) m_positions.push_back({i, initial, *packedText(initial)});
     }
 }
 
-bool FuzzyTwins::spelledBy(const DictEntry& entry, std::size_t offset) const {
-    const auto end = offset + static_cast<std::size_t>(entry.numSyllables());
-    return std::ranges::any_of(m_positions, [&](const Position& position) {
-        return position.index >= offset && position.index < end &&
-               spellsTwinAt(position, entry.syllableCode(static_cast<int>(position.index - offset)),
-                            entry);
-    });
-}
-
-bool FuzzyTwins::spellsTwinAt(const Position& position, std::string_view code,
-                              const DictEntry& entry) const {
-    const std::string_view initial = position.initial;
-    // Most syllables differ in their initial already.
-    const bool retroflex = code.size() > 1 && lowerAscii(code[1]) == 'h';
-    if (code.empty() || lowerAscii(code.front()) != initial.front() ||
-        retroflex != (initial.size() > 1)) {
-        return false;
-    }
-    std::vector<Known>& known = position.known;
-    auto found = std::ranges::find(known, code, &Known::code);
-    if (found == known.end()) {
-        const auto twinWith = [&](bool dropMarker) {
-            return spellsTwinInitial(stripToneAndSuffix(code, dropMarker), initial);
-        };
-        found = known.insert(known.end(), {std::string(code), {twinWith(false), twinWith(true)}});
-    }
-    const auto [plain, marked] = found->twin;
+bool FuzzyTwins::spellsTwin(const Position& position, std::string_view code,
+                            const DictEntry& entry) const {
+    const TwinCodes::Answer answer = m_codes.of(code);
+    const bool plain = answer.plain == position.packedInitial;
+    const bool marked = answer.marked == position.packedInitial;
     return plain == marked ? plain : entry.hasMarkerLetter() ? marked : plain;
 }
 

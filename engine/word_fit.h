@@ -1,11 +1,14 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "base/text.h"
 #include "engine/typed_input.h"
 
 // Whether a word can be what was typed. Each test goes only as far as both the word and the input.
@@ -55,32 +58,89 @@ bool beginsWithReadings(const DictEntry& entry, std::span<const Readings> positi
 bool spells(const DictEntry& entry, std::span<const Readings> positions, bool dropMarker,
             std::size_t offset = 0);
 
+// Of a syllable code, the initial that it has where it spells a fuzzy twin: zh for zhi4, whose twin
+// si is a syllable, none for zhua1, as zua is none. The lists of every key ask this of hundreds of
+// words, which share a few hundred codes, so each code is worked out once and kept.
+class TwinCodes {
+public:
+    // As packedText gives the initial, 0 for none.
+    struct Answer {
+        std::uint64_t plain = 0;   // For a word without a marker letter.
+        std::uint64_t marked = 0;  // For one with: a marker letter is then left off the code.
+    };
+
+    Answer of(std::string_view code) const {
+        // No code of the word list is longer than the number holds.
+        const std::optional<std::uint64_t> packed = packedText(code);
+        if (!packed || *packed == 0) return answerFor(code);
+        if (!m_slots.empty()) {
+            for (std::size_t at = firstSlotOf(*packed);; at = (at + 1) & (m_slots.size() - 1)) {
+                if (m_slots[at].code == *packed) return m_slots[at].answer;
+                if (m_slots[at].code == 0) break;
+            }
+        }
+        return add(*packed, answerFor(code));
+    }
+
+private:
+    // An open-addressed table by the packedText of the code, which is never 0.
+    struct Slot {
+        std::uint64_t code = 0;
+        Answer answer;
+    };
+
+    static Answer answerFor(std::string_view code);
+    std::size_t firstSlotOf(std::uint64_t code) const {
+        constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15;
+        return static_cast<std::size_t>(code * kSpread >> 32) & (m_slots.size() - 1);
+    }
+    Answer add(std::uint64_t code, Answer answer) const;
+
+    mutable std::vector<Slot> m_slots;
+    mutable std::size_t m_used = 0;
+};
+
 // Tells the entries that at some position have the initial of the fuzzy twin of the syllable typed
 // there, as twinInitialOf gives it per position, and spell the typed syllable with the typed one.
+// A list asks this of hundreds of words, so the usual answer, a syllable that begins otherwise, is
+// given at once.
 class FuzzyTwins {
 public:
-    explicit FuzzyTwins(std::span<const std::string_view> twinInitials);
+    FuzzyTwins(std::span<const std::string_view> twinInitials, const TwinCodes& codes);
 
     // No typed syllable has a twin.
     bool none() const { return m_positions.empty(); }
-    bool spelledBy(const DictEntry& entry, std::size_t offset = 0) const;
+
+    bool spelledBy(const DictEntry& entry, std::size_t offset = 0) const {
+        for (const Position& position : m_positions) {
+            if (position.index < offset) continue;
+            const std::size_t syllable = position.index - offset;
+            if (std::cmp_greater_equal(syllable, entry.numSyllables())) break;
+            const std::string_view code = entry.syllableCode(static_cast<int>(syllable));
+            if (beginsWithInitial(code, position.initial) && spellsTwin(position, code, entry)) {
+                return true;
+            }
+        }
+        return false;
+    }
 
 private:
-    // The answer for a syllable code, for a word without a marker letter and for one with.
-    struct Known {
-        std::string code;
-        bool twin[2];
-    };
+    // In the order of the input.
     struct Position {
         std::size_t index;
         std::string_view initial;
-        // The words of a run share a few codes.
-        mutable std::vector<Known> known;
+        std::uint64_t packedInitial;
     };
 
-    bool spellsTwinAt(const Position& position, std::string_view code,
-                      const DictEntry& entry) const;
+    // Whether the code begins with the initial, z not counting as the beginning of zh.
+    static bool beginsWithInitial(std::string_view code, std::string_view initial) {
+        const bool retroflex = code.size() > 1 && lowerAscii(code[1]) == 'h';
+        return !code.empty() && lowerAscii(code.front()) == initial.front() &&
+               retroflex == (initial.size() > 1);
+    }
+    bool spellsTwin(const Position& position, std::string_view code, const DictEntry& entry) const;
 
+    const TwinCodes& m_codes;
     std::vector<Position> m_positions;
 };
 

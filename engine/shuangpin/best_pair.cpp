@@ -45,7 +45,7 @@ class Split {
 public:
     Split(const InputState& state, const Composition& composition, int leftLength)
         : m_state(state),
-          m_twins(composition.twinInitials),
+          m_twins(composition.twinInitials, state.dicts.twinCodes),
           m_leftLength(leftLength),
           m_rightLength(composition.size() - leftLength),
           m_leftKeys(wordsOf(std::span(composition.allBases).first(leftLength), 0)),

@@ -22,6 +22,8 @@ bool hasTypedSpelling(const MainDict& dict, const MatchResult& result,
 }
 
 bool hasFuzzyTwinWord(const MainDict& dict, const MatchResult& result, const FuzzyTwins& twins) {
+    // Nearly every candidate is a single word.
+    if (!result.composed) return result.hasEntry() && twins.spelledBy(dict.entryAt(result.entry));
     bool twin = false;
     forEachWord(dict, result, [&](const DictEntry& word, std::size_t offset) {
         twin = twin || twins.spelledBy(word, offset);
@@ -53,7 +55,7 @@ void keepTypedSpellings(Pipeline& run, std::span<const Readings> spellings) {
 }
 
 void lowerFuzzyTwins(Pipeline& run, std::span<const std::string_view> twinInitials) {
-    const FuzzyTwins twins(twinInitials);
+    const FuzzyTwins twins(twinInitials, run.state.dicts.twinCodes);
     if (twins.none()) return;
     const auto lower = [&](MatchList& list) {
         for (MatchResult& result : list) {
