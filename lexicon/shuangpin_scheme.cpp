@@ -1,6 +1,7 @@
 #include "lexicon/shuangpin_scheme.h"
 
 #include <array>
+#include <atomic>
 
 #include "base/text.h"
 
@@ -20,6 +21,7 @@ constexpr std::string_view kFinalsOfRInSchemesBAndC = "iou er";
 ShuangpinState g_state;
 std::array<Finals, 26> g_customFinals;
 Finals g_semiFinals;
+std::atomic<std::uint64_t> g_version = 0;
 
 Finals storedFinals(std::string_view text) {
     constexpr std::string_view kUmlaut = "ü";
@@ -56,16 +58,19 @@ std::string_view customFinals(char key) {
 
 void setCustomFinals(std::span<const std::string_view, 26> finalsByLetter) {
     std::ranges::transform(finalsByLetter, g_customFinals.begin(), storedFinals);
+    ++g_version;
 }
 
 void setSemiFinals(std::string_view finals) {
     g_semiFinals = storedFinals(finals);
+    ++g_version;
 }
 
 void setShuangpinFuzzy(bool z, bool c, bool s) {
     g_state.fuzzyZ = z;
     g_state.fuzzyC = c;
     g_state.fuzzyS = s;
+    ++g_version;
 }
 
 void setInitialKeys(char zh, char ch, char sh) {
@@ -73,30 +78,40 @@ void setInitialKeys(char zh, char ch, char sh) {
     g_state.zhKey = letterOr(zh, kDefaults.zhKey);
     g_state.chKey = letterOr(ch, kDefaults.chKey);
     g_state.shKey = letterOr(sh, kDefaults.shKey);
+    ++g_version;
 }
 
 void setGuideKey(char key) {
     g_state.guideKey = letterOr(key, ShuangpinState().guideKey);
+    ++g_version;
 }
 
 void setSchemeB(bool on) {
     g_state.schemeB = on;
+    ++g_version;
 }
 
 void setSchemeC(bool on) {
     g_state.schemeC = on;
+    ++g_version;
 }
 
 void setUseHB(bool on) {
     g_state.useHB = on;
+    ++g_version;
 }
 
 void setUseHC(bool on) {
     g_state.useHC = on;
+    ++g_version;
 }
 
 const ShuangpinState& shuangpinState() {
     return g_state;
+}
+
+std::uint64_t decoderSettingsVersion() {
+    return g_version;
 }
 
 std::vector<std::string_view> finalsForKey(char key) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,6 +20,8 @@ void setSchemeB(bool on);
 void setSchemeC(bool on);
 void setUseHB(bool on);
 void setUseHC(bool on);
+// Changes with each change of these settings, so that what was decoded under them can be kept.
+std::uint64_t decoderSettingsVersion();
 
 struct ShuangpinState {
     bool schemeB = false;

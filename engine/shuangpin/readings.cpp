@@ -1,13 +1,35 @@
 #include "engine/shuangpin/readings.h"
 
 #include <algorithm>
+#include <mutex>
+#include <string>
+#include <unordered_map>
 
 #include "engine/key_rules.h"
 #include "lexicon/shuangpin_decoder.h"
+#include "lexicon/shuangpin_scheme.h"
 #include "lexicon/spelling.h"
 
 namespace zavu {
 namespace {
+
+// What keys decode to, kept while the decoder's settings stay as they are: each key's update
+// decodes every syllable of the input dozens of times. The text services of all threads share it.
+class DecodedReadings {
+public:
+    Readings of(std::string_view keys);
+
+private:
+    static constexpr std::size_t kMaxKnown = 4096;
+
+    static Readings decode(std::string_view keys);
+
+    std::mutex m_lock;
+    std::uint64_t m_version = 0;
+    std::unordered_map<std::string, Readings> m_known;
+};
+
+DecodedReadings g_decodedReadings;
 
 struct RecitedInitial {
     std::string_view keys;
@@ -52,6 +74,24 @@ const Readings* untonedInitialSyllables(const KeyIndex& index, const TypedInput&
 }  // namespace
 
 Readings decodedReadings(std::string_view keys) {
+    return g_decodedReadings.of(keys);
+}
+
+Readings DecodedReadings::of(std::string_view keys) {
+    const std::uint64_t version = decoderSettingsVersion();
+    const std::scoped_lock lock(m_lock);
+    if (version != m_version || m_known.size() == kMaxKnown) {
+        m_known.clear();
+        m_version = version;
+    }
+    std::string key(keys);
+    if (const auto found = m_known.find(key); found != m_known.end()) return found->second;
+    Readings readings = decode(keys);
+    m_known.emplace(std::move(key), readings);
+    return readings;
+}
+
+Readings DecodedReadings::decode(std::string_view keys) {
     Readings readings;
     for (const std::string& decoded : decodeShuangpin(keys)) {
         std::string reading = toneless(decoded);

@@ -1,6 +1,8 @@
 #include <random>
 
 #include "engine/pinyin_keys.h"
+#include "engine/shuangpin/readings.h"
+#include "lexicon/shuangpin_scheme.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace zavu {
@@ -75,6 +77,26 @@ TEST_F(ShuangpinRoadTest, EachSchemeSpellsItsOwnWay) {
     expectFirst({{"ajgo", "中国"}, {"lpoi", "老师"}, {"o", "四 师"}});
     useShuangpin(ShuangpinScheme::C);
     expectFirst({{"vjgo", "中国"}, {"xwxi", "学习"}, {"lpu", "老师"}, {"lpui", "老师"}});
+}
+
+// The readings of keys are kept from one update to the next, but only while the settings stay.
+TEST(DecodedReadings, AreDecodedAnewAfterTheDecodersSettingsChange) {
+    const auto decoded = [](std::string_view keys) { return join(decodedReadings(keys), " "); };
+    setSchemeB(false);
+    setSchemeC(false);
+    setShuangpinFuzzy(false, false, false);
+    EXPECT_EQ(decoded("lc"), "luan");
+    std::array<std::string_view, 26> finals{};
+    finals['c' - 'a'] = "ua";
+    setCustomFinals(finals);
+    EXPECT_EQ(decoded("lc"), "lua");
+    setCustomFinals(std::array<std::string_view, 26>{});
+    EXPECT_EQ(decoded("lc"), "luan");
+    EXPECT_EQ(decoded("zf"), "zang");
+    setShuangpinFuzzy(true, false, false);
+    EXPECT_EQ(decoded("zf"), "zhang zang");
+    setShuangpinFuzzy(false, false, false);
+    EXPECT_EQ(decoded("zf"), "zang");
 }
 
 TEST_F(ShuangpinRoadTest, TonesKeepOnlyWhatCarriesThem) {
