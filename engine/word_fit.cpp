@@ -54,22 +54,12 @@ TwinCodes::Answer TwinCodes::answerFor(std::string_view code) {
     return {initialOfTwin(false), initialOfTwin(true)};
 }
 
-TwinCodes::Answer TwinCodes::add(std::uint64_t code, Answer answer) const {
-    constexpr std::size_t kFirstSize = 1024;
-    // At most half full, so that a search soon meets an empty slot.
-    if (2 * (m_used + 1) > m_slots.size()) {
-        std::vector<Slot> slots(std::max(kFirstSize, 2 * m_slots.size()));
-        std::swap(slots, m_slots);
-        m_used = 0;
-        for (const Slot& slot : slots) {
-            if (slot.code != 0) add(slot.code, slot.answer);
-        }
-    }
-    std::size_t at = firstSlotOf(code);
-    while (m_slots[at].code != 0) at = (at + 1) & (m_slots.size() - 1);
-    m_slots[at] = {code, answer};
-    ++m_used;
-    return answer;
+TwinCodes::Answer TwinCodes::of(std::string_view code) const {
+    // No code of the word list is longer than the number holds.
+    const std::optional<std::uint64_t> packed = packedText(code);
+    if (!packed) return answerFor(code);
+    if (const auto known = m_known.find(*packed); known != m_known.end()) return known->second;
+    return m_known.emplace(*packed, answerFor(code)).first->second;
 }
 
 FuzzyTwins::FuzzyTwins(std::span<const std::string_view> twinInitials, const TwinCodes& codes)

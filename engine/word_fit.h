@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -69,35 +70,13 @@ public:
         std::uint64_t marked = 0;  // For one with: a marker letter is then left off the code.
     };
 
-    Answer of(std::string_view code) const {
-        // No code of the word list is longer than the number holds.
-        const std::optional<std::uint64_t> packed = packedText(code);
-        if (!packed || *packed == 0) return answerFor(code);
-        if (!m_slots.empty()) {
-            for (std::size_t at = firstSlotOf(*packed);; at = (at + 1) & (m_slots.size() - 1)) {
-                if (m_slots[at].code == *packed) return m_slots[at].answer;
-                if (m_slots[at].code == 0) break;
-            }
-        }
-        return add(*packed, answerFor(code));
-    }
+    Answer of(std::string_view code) const;
 
 private:
-    // An open-addressed table by the packedText of the code, which is never 0.
-    struct Slot {
-        std::uint64_t code = 0;
-        Answer answer;
-    };
-
     static Answer answerFor(std::string_view code);
-    std::size_t firstSlotOf(std::uint64_t code) const {
-        constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15;
-        return static_cast<std::size_t>(code * kSpread >> 32) & (m_slots.size() - 1);
-    }
-    Answer add(std::uint64_t code, Answer answer) const;
 
-    mutable std::vector<Slot> m_slots;
-    mutable std::size_t m_used = 0;
+    // By the packedText of the code.
+    mutable std::unordered_map<std::uint64_t, Answer> m_known;
 };
 
 // Tells the entries that at some position have the initial of the fuzzy twin of the syllable typed
