@@ -34,6 +34,17 @@ void BottomPanel::setBottomScroll(int firstRow) {
     bottomSelection = 0;
 }
 
+int BottomPanel::rowCount() const {
+    const bool pairs = bottomMode == BottomPanelMode::BottomPairs;
+    return static_cast<int>(pairs ? bottomPairs.size() : bottomItems.size());
+}
+
+int BottomPanel::visibleRows() const {
+    if (bottomMode == BottomPanelMode::BottomNone) return 0;
+    const int most = bottomMode == BottomPanelMode::BottomInitial ? 3 : kVisibleRows;
+    return std::clamp(rowCount() - bottomScroll, 0, most);
+}
+
 void BottomPanel::setBottomSelection(int row) {
     if (row >= 0 && row < std::ssize(bottomItems)) bottomSelection = row;
 }

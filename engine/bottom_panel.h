@@ -45,6 +45,10 @@ struct BottomPanel {
     void setBottomSelection(int row);
 
     bool hasBottomItems() const { return !bottomItems.empty() || !bottomPairs.empty(); }
+    // Of the items, or of the pairs while those are shown.
+    int rowCount() const;
+    // Those on the screen, from bottomScroll on.
+    int visibleRows() const;
     bool operator==(const BottomPanel&) const = default;
 };
 

@@ -23,12 +23,16 @@ std::optional<RowPosition> stepRow(RowPosition from, int distance, int rowCount)
     return RowPosition{row - row % kBlock, row % kBlock};
 }
 
+std::optional<int> itemInSight(int first, int shown, int item) {
+    if (item < 0 || item >= shown) return std::nullopt;
+    return first + item;
+}
+
 std::optional<int> candidateOnPage(const CandidateList& list, int item) {
-    const int index = list.pageStart + item;
-    if (!list.candsShown || item < 0 || item >= list.pageSize || index >= std::ssize(list.cands)) {
-        return std::nullopt;
-    }
-    return index;
+    if (!list.candsShown) return std::nullopt;
+    const int onPage =
+        std::min(list.pageSize, static_cast<int>(std::ssize(list.cands)) - list.pageStart);
+    return itemInSight(list.pageStart, onPage, item);
 }
 
 void CandidatePager::firstPage() {

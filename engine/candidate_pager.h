@@ -22,8 +22,12 @@ struct RowPosition {
 // The row `distance` further on, in the block of nine that holds it; nothing beyond either end.
 std::optional<RowPosition> stepRow(RowPosition from, int distance, int rowCount);
 
-// The candidate that the item of this index on the page shown stands for. Those off the page are
-// out of the user's sight, and are picked by no key.
+// What the key of the item at this place on the screen picks, where `shown` items are on the
+// screen from `first` on. Those out of the user's sight are picked by no key: a tenth row, say,
+// where nine are shown.
+std::optional<int> itemInSight(int first, int shown, int item);
+
+// The candidate that the item of this index on the page shown stands for.
 std::optional<int> candidateOnPage(const CandidateList& list, int item);
 
 // Moves through the candidates, and through the bottom panel alongside. A page holds what fits on a

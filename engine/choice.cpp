@@ -150,6 +150,15 @@ Choice chooseLookupRow(InputState& state, int row) {
     return endInput(state, std::move(choice));
 }
 
+void passCandidate(InputState& state, int index) {
+    const MatchResult candidate = state.list.cands[index];
+    if (leavesPinyinRest(state, candidate)) {
+        takeFirstSyllable(state, candidate);
+    } else {
+        resetComposition(state);
+    }
+}
+
 std::string candidateWithPinyin(const InputState& state, const MatchResult& candidate) {
     const std::string text = chosenText(state.dicts.mainDict, candidate);
     if (text.empty()) return text;

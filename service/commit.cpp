@@ -4,6 +4,7 @@
 
 #include "annotation/key_injection.h"
 #include "base/log.h"
+#include "engine/candidate_pager.h"
 #include "engine/choice.h"
 #include "service/candidate_view.h"
 #include "service/configuration.h"
@@ -62,33 +63,55 @@ bool selectCandidate(ZAVUTip& tip, int index) {
     return true;
 }
 
+bool selectCandidateWithPinyin(ZAVUTip& tip, int index) {
+    if (!isChoosable(tip.state, index)) return false;
+    const std::string text = candidateWithPinyin(tip.state, tip.state.list.cands[index]);
+    if (text.empty()) return false;
+    hideCandidates(tip);
+    passCandidate(tip.state, index);
+    commitText(tip, text);
+    if (tip.state.input.composing) showCandidates(tip);
+    return true;
+}
+
 bool selectBottomRow(ZAVUTip& tip, int shownRow) {
-    const int row = tip.state.panel.bottomScroll + shownRow;
-    if (!bottomRowsShown(tip.state) || row >= std::ssize(tip.state.panel.bottomItems)) return false;
-    const Choice choice = chooseBottomRow(tip.state, row);
+    const BottomPanel& panel = tip.state.panel;
+    const std::optional<int> row = itemInSight(panel.bottomScroll, panel.visibleRows(), shownRow);
+    if (!bottomRowsShown(tip.state) || !row) return false;
+    const Choice choice = chooseBottomRow(tip.state, *row);
     hideCandidates(tip);
     commitChoice(tip, choice);
     return true;
 }
 
-bool selectLookupRow(ZAVUTip& tip, int shownRow) {
+std::optional<int> lookupRowInSight(const ZAVUTip& tip, int shownRow) {
     const InputState& state = tip.state;
-    const int row = tip.auxDictWnd.scrollOffset() + shownRow;
-    if (!state.lookup.active() || !state.list.candsShown || row >= std::ssize(state.lookup.rows)) {
-        return false;
-    }
-    tip.snapshot.save(state);
+    if (!state.lookup.active() || !state.list.candsShown) return std::nullopt;
+    const AuxDictWnd& window = tip.auxDictWnd;
+    const std::optional<int> row =
+        itemInSight(window.scrollOffset(), window.visibleRows(), shownRow);
+    // The window shows the rows that it was last handed.
+    if (!row || *row >= std::ssize(state.lookup.rows)) return std::nullopt;
+    return row;
+}
+
+bool selectLookupRow(ZAVUTip& tip, int shownRow) {
+    const std::optional<int> row = lookupRowInSight(tip, shownRow);
+    if (!row) return false;
+    tip.snapshot.save(tip.state);
     hideCandidates(tip);
-    commitChoice(tip, chooseLookupRow(tip.state, row));
+    commitChoice(tip, chooseLookupRow(tip.state, *row));
     return true;
 }
 
+// The board's Backspace is the key's, which takes back the last key of an input under way. A
+// character goes in after the keys typed so far, as a punctuation mark does.
 void commitSoftKeyboardText(ZAVUTip& tip, const std::string& text) {
     if (text == "\b") {
-        endInput(tip);
         sendKeyPresses({{VK_BACK}});
     } else if (!text.empty()) {
-        commitInstead(tip, text);
+        const TypedInput& input = tip.state.input;
+        commitInstead(tip, input.composing ? input.m_pinyinBuf + text : text);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,10 @@ void commitInstead(ZAVUTip& tip, std::string text);
 bool selectCandidate(ZAVUTip& tip, int index);
 bool selectBottomRow(ZAVUTip& tip, int shownRow);
 bool selectLookupRow(ZAVUTip& tip, int shownRow);
+// The candidate followed by its pinyin, learning nothing; false also for one that has no pinyin.
+bool selectCandidateWithPinyin(ZAVUTip& tip, int index);
+// The row of the lookup under way that is on the screen at this place.
+std::optional<int> lookupRowInSight(const ZAVUTip& tip, int shownRow);
 
 void commitSoftKeyboardText(ZAVUTip& tip, const std::string& text);
 void onTextBoardInput(ZAVUTip& tip, const std::string& text);

@@ -87,9 +87,10 @@ KeyResult passMenuKey(ZAVUTip& tip, const Key& key) {
     return menuKey ? KeyResult::Pass : KeyResult::Next;
 }
 
+// While an input is under way its keys work on it, as the numbers of the candidates promise.
 std::string forwardKeyToSoftKeyboard(const ZAVUTip& tip, const Key& key) {
     const SoftKeyboard& keyboard = tip.softKeyboard;
-    if (!keyboard.isVisible() || key.ctrl || key.alt) return {};
+    if (!keyboard.isVisible() || key.ctrl || key.alt || tip.state.input.composing) return {};
     return keyboard.charForVKey(key.vk, key.shift || keyboard.shiftLatch());
 }
 

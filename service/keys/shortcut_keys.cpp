@@ -22,11 +22,9 @@ void toggleVerticalListPin(ZAVUTip& tip) {
     updateAndShowCandidates(tip);
 }
 
-// Null unless the key is a digit with a candidate behind it.
-const MatchResult* candidateOfDigit(const CandidateList& list, const Key& key) {
-    if (!key.isDigit()) return nullptr;
-    const std::optional<int> index = candidateOnPage(list, key.digitIndex());
-    return index ? &list.cands[*index] : nullptr;
+std::optional<int> candidateOfDigit(const CandidateList& list, const Key& key) {
+    if (!key.isDigit()) return std::nullopt;
+    return candidateOnPage(list, key.digitIndex());
 }
 
 KeyResult forgetWord(ZAVUTip& tip, const MatchResult& candidate) {
@@ -39,18 +37,11 @@ KeyResult forgetWord(ZAVUTip& tip, const MatchResult& candidate) {
     return KeyResult::Eat;
 }
 
-KeyResult commitWithPinyin(ZAVUTip& tip, const MatchResult& candidate) {
-    std::string text = candidateWithPinyin(tip.state, candidate);
-    if (text.empty()) return KeyResult::Next;
-    commitInstead(tip, std::move(text));
-    return KeyResult::Eat;
-}
-
 bool commitAuxRowWithReading(ZAVUTip& tip, int shownRow) {
     const ListModes& lookup = tip.state.lookup;
-    const int row = tip.auxDictWnd.scrollOffset() + shownRow;
-    if (!lookup.auxMode || row >= std::ssize(lookup.rows)) return false;
-    commitInstead(tip, withReading(lookup.rows[row]));
+    const std::optional<int> row = lookupRowInSight(tip, shownRow);
+    if (!lookup.auxMode || !row) return false;
+    commitInstead(tip, withReading(lookup.rows[*row]));
     return true;
 }
 
@@ -62,8 +53,9 @@ KeyResult ctrlShortcut(ZAVUTip& tip, const Key& key) {
         if (tip.state.input.composing) endInput(tip);
         return KeyResult::PassShortcut;
     }
-    if (const MatchResult* candidate = candidateOfDigit(tip.state.list, key)) {
-        return key.shift ? forgetWord(tip, *candidate) : commitWithPinyin(tip, *candidate);
+    if (const std::optional<int> index = candidateOfDigit(tip.state.list, key)) {
+        return key.shift ? forgetWord(tip, tip.state.list.cands[*index])
+                         : eatOrNext(selectCandidateWithPinyin(tip, *index));
     }
 
     if (key.vk == VK_OEM_PERIOD) {

@@ -15,25 +15,10 @@ int sum(std::span<const int> widths) {
     return std::accumulate(widths.begin(), widths.end(), 0);
 }
 
-int mostPanelRows(BottomPanelMode mode) {
-    if (mode == BottomPanelMode::BottomNone) return 0;
-    return mode == BottomPanelMode::BottomInitial ? 3 : BottomPanel::kVisibleRows;
-}
-
 }  // namespace
 
 bool isPanelPresent(const BottomPanel& panel) {
     return panel.hasBottomItems() && panel.bottomMode != BottomPanelMode::BottomNone;
-}
-
-int panelRowCount(const BottomPanel& panel) {
-    const bool pairs = panel.bottomMode == BottomPanelMode::BottomPairs;
-    return static_cast<int>(pairs ? panel.bottomPairs.size() : panel.bottomItems.size());
-}
-
-int visiblePanelRows(const BottomPanel& panel) {
-    return std::clamp(panelRowCount(panel) - panel.bottomScroll, 0,
-                      mostPanelRows(panel.bottomMode));
 }
 
 int calcWidth(std::span<const int> itemWidths, std::optional<int> widestPanelText,
@@ -50,7 +35,7 @@ int calcWidth(std::span<const int> itemWidths, std::optional<int> widestPanelTex
 
 int calcHeight(const BottomPanel& panel) {
     if (panel.bottomMode == BottomPanelMode::BottomNone) return kCandLineHeight + 31;
-    const int rows = visiblePanelRows(panel);
+    const int rows = panel.visibleRows();
     return rows > 0 ? kCandLineHeight + 40 + rows * kCandLineHeight : kCandLineHeight + 32;
 }
 
@@ -94,7 +79,7 @@ std::optional<int> panelRowAt(POINT point, const BottomPanel& panel) {
     constexpr int kPanelEdge = kRowTop + kCandLineHeight;
     if (point.y < kPanelEdge || panel.bottomMode == BottomPanelMode::BottomPairs) return {};
     const int row = (point.y - kPanelEdge - 1) / kCandLineHeight;
-    if (row >= visiblePanelRows(panel)) return {};
+    if (row >= panel.visibleRows()) return {};
     return row;
 }
 

@@ -18,8 +18,6 @@ inline constexpr int kCandMinWidth = 280;
 inline constexpr int kCandNumberWidth = 22;
 
 bool isPanelPresent(const BottomPanel& panel);
-int panelRowCount(const BottomPanel& panel);
-int visiblePanelRows(const BottomPanel& panel);
 
 // `widestPanelText` is empty without a panel, and `room` where nothing limits the width.
 int calcWidth(std::span<const int> itemWidths, std::optional<int> widestPanelText,

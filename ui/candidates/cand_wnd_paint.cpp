@@ -61,7 +61,7 @@ void CandWnd::paintCandidateRow(HDC dc, const RECT& client) const {
 
 void CandWnd::drawVP(HDC dc, const RECT& panel) const {
     const bool pairs = m_bottom.bottomMode == BottomPanelMode::BottomPairs;
-    const int visibleRows = visiblePanelRows(m_bottom);
+    const int visibleRows = m_bottom.visibleRows();
     if (!pairs) tracePanel(m_bottom, visibleRows);
     for (int row = 0; row < visibleRows; ++row) {
         const RECT box = panelRowRect(panel, row);
@@ -101,7 +101,7 @@ void CandWnd::paintPair(HDC dc, const AnnotatedText& pair, RECT box, const RECT&
 
 // Beside the last two rows.
 void CandWnd::paintScrollArrows(HDC dc, const RECT& panel) const {
-    const int visibleRows = visiblePanelRows(m_bottom);
+    const int visibleRows = m_bottom.visibleRows();
     const auto boxAt = [&](int row) {
         const int top = panelRowRect(panel, row).top + kCandLineHeight / 2 - kCandLineHeight / 4;
         return rectAt(panel.right - 25, top, 16, kCandLineHeight / 2);
@@ -109,7 +109,7 @@ void CandWnd::paintScrollArrows(HDC dc, const RECT& panel) const {
     const Font font = makeFont(kYaHeiUiFace, kArrowFontHeight);
     drawArrow(dc, "∧", boxAt(visibleRows - 2), font.get(), m_bottom.bottomScroll > 0);
     drawArrow(dc, "∨", boxAt(visibleRows - 1), font.get(),
-              m_bottom.bottomScroll + visibleRows < panelRowCount(m_bottom));
+              m_bottom.bottomScroll + visibleRows < m_bottom.rowCount());
 }
 
 }  // namespace zavu
