@@ -51,6 +51,33 @@ TEST(RecognitionKeys, CommitTheRowShownOnALaterPage) {
                                         });
 }
 
+TEST(RecognitionKeys, DigitsPickOnlyTheRowsOnTheScreen) {
+    // Eleven stroke codes under hs, nine of them shown at a time.
+    constexpr const char* kCodes[] = {"", "h", "s", "p", "d", "z", "hh", "hs", "hp", "hd", "hz"};
+    std::string strokes;
+    for (int row = 0; row < std::ssize(kCodes); ++row) {
+        strokes += formatText("hs%s\t%s\tjia\t%d\n", kCodes[row],
+                              toUtf8(static_cast<char32_t>(U'甲' + row)).c_str(), 90 - row);
+    }
+    for (const Config& config : {Config{}, Config{.mode = InputMode::Shuangpin}}) {
+        SCOPED_TRACE(static_cast<int>(config.mode));
+        Options options = withDictionaries(config);
+        options.userFiles["bh.txt"] = strokes;
+        // Shift with a digit that picks nothing is the punctuation mark, after the code.
+        expectDocuments(options, {
+                                     {"vhs9", "町"},
+                                     {"vhs0<Space>", "甲"},
+                                     {"vhs<Shift+0>", "vhs）"},
+                                     {"vhs]2", "甼"},
+                                     {"vhs]3<Space>", "画"},
+                                     {"hao,0<Space>", "行1"},
+                                     {"hao,<Shift+0>", "hao,）"},
+                                     {"hao,]]3<Space>", "行19"},
+                                     {"hao,]]<Shift+2>", "行20 （注20）"},
+                                 });
+    }
+}
+
 TEST(RecognitionKeys, CanCommitTheFirstMatchAtOnce) {
     expectDocuments(withDictionaries({.sh_comma = true, .sh_slash = true}),
                     {{"hao,", "行1"}, {"dz/", "北京\n海淀"}});

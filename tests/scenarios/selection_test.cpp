@@ -58,6 +58,34 @@ TEST(Selection, CommitsTheChosenRowOfTheBottomPanel) {
                         });
 }
 
+// Twelve long words under zhongguo: the bottom panel shows nine of them and then three.
+Options withLongBottomList(const Config& config) {
+    Options options{.config = config};
+    const char* const syllables[] = {"jia",  "bing", "ding", "geng", "gui", "zi",
+                                     "chou", "kai",  "lan",  "mao",  "pan", "tang"};
+    for (int row = 0; row < 12; ++row) {
+        options.moreWords += formatText("中国%s zhong1-guo2-%s1 %d n\n",
+                                        toUtf8(static_cast<char32_t>(U'甲' + row)).c_str(),
+                                        syllables[row], 300 - row);
+    }
+    return options;
+}
+
+TEST(Selection, DigitsPickOnlyTheRowsOnTheScreen) {
+    // Past the ninth row, or the last one shown, Shift and the digit are the punctuation mark.
+    for (const auto& [config, keys] :
+         {std::pair(Config{}, std::string("zhongguo")),
+          {Config{.mode = InputMode::Shuangpin, .shuangpin_long_words = 9}, "zhjgo"}}) {
+        SCOPED_TRACE(keys);
+        expectDocuments(withLongBottomList(config), {
+                                                        {keys + "<Shift+9>", "中国町"},
+                                                        {keys + "<Shift+0>", keys + "）"},
+                                                        {keys + "]<Shift+2>", "中国甼"},
+                                                        {keys + "]<Shift+0>", keys + "）"},
+                                                    });
+    }
+}
+
 TEST(Selection, EditsOrGivesUpTheInput) {
     expectDocuments({}, {
                             {"hao<Enter>", "hao"},
@@ -118,6 +146,8 @@ TEST(Paging, ModifiedDigitsPickOnlyFromThePageShown) {
                                  {"ji<Ctrl+9>", ji(1)},
                                  {"ji]<Shift+1>", ji(9)},
                                  {"ji]<Ctrl+1>", ji(9) + "(ji)"},
+                                 {"ji]<Shift+0>", "ji）"},
+                                 {"ji]0", ji(9)},
                              });
 
     Scenario scenario(options);

@@ -82,6 +82,17 @@ TEST(PinyinOutput, ShowsPinyinInPlaceOfWords) {
                         });
 }
 
+TEST(PinyinOutput, CtrlAndADigitAddThePinyinAndKeepTheRest) {
+    expectDocuments({}, {
+                            {"zhongguo;<Ctrl+1><Ctrl+2>", "zhōng(zhōng)guó(guó)"},
+                            {"zhongguo;<Ctrl+1><Shift+2>", "zhōng(zhōng)guó"},
+                            {"<Ctrl+;>nihao<Ctrl+1><Ctrl+3><Ctrl+;>", "nī(nī)hǎo(hǎo)"},
+                        });
+    // Shuangpin shows the pinyin of the whole input, which leaves no rest.
+    expectDocuments({.config = {.mode = InputMode::Shuangpin}},
+                    {{"nihp;<Ctrl+1>1", "nihao(nihao)1"}});
+}
+
 TEST(PinyinOutput, AnnotatesInlineWithTheTonesTyped) {
     expectDocuments({}, {
                             {"<Ctrl+Shift+/>zhongguo<Space>", "中国(zhongguo)"},

@@ -62,6 +62,41 @@ TEST_F(SoftKeyboardTest, TakesThePhysicalKeysUntilItIsClosed) {
     EXPECT_EQ(m_scenario.type("hao<Space>"), "αΒ1ㄆ好");
 }
 
+TEST_F(SoftKeyboardTest, AClickDuringAnInputKeepsWhatWasTyped) {
+    press(KeyboardButton::Close);
+    m_scenario.type("nihaoo");
+    chooseFromMainMenu(MenuCommand::SoftKeyboard);
+    press(KeyboardButton::Backspace);
+    EXPECT_EQ(m_scenario.type("1"), "你好");
+    press(KeyboardButton::Close);
+    m_scenario.type("hao");
+    chooseFromMainMenu(MenuCommand::SoftKeyboard);
+    press('Q');
+    EXPECT_EQ(m_scenario.document(), "你好haoq");
+}
+
+// Opened while candidates are shown, it leaves the keys to the input until that has ended.
+TEST(SoftKeyboard, LeavesTheKeysOfAnInputToIt) {
+    const struct {
+        Config config;
+        std::string typed;
+        std::string keys;
+        std::string document;
+    } cases[] = {
+        {{}, "nihao", "1a", "你好a"},     {{}, "ni", "hao<Space>", "你好"},
+        {{}, "hao", ";2", "háo"},         {{}, "hao", "]1", "好"},
+        {{}, "xi", "'an<Space>", "西安"}, {{}, "hao", ",", "hao，"},
+        {{}, "hao", "<Shift+2>", "豪"},   {{.mode = InputMode::Shuangpin}, "nihp", "1a", "你好a"},
+    };
+    for (const auto& [config, typed, keys, document] : cases) {
+        SCOPED_TRACE(typed + keys);
+        Scenario scenario({.config = config});
+        scenario.type(typed);
+        chooseFromMainMenu(MenuCommand::SoftKeyboard);
+        EXPECT_EQ(scenario.type(keys), document);
+    }
+}
+
 TEST_F(SoftKeyboardTest, ACancelledMenuKeepsTheLayout) {
     press(KeyboardButton::Next);
     onceShown(kMenuClass, [] { queueKeys("<Esc>"); });
