@@ -75,6 +75,14 @@ TEST_F(SoftKeyboardTest, AClickDuringAnInputKeepsWhatWasTyped) {
     EXPECT_EQ(m_scenario.document(), "你好haoq");
 }
 
+TEST_F(SoftKeyboardTest, AnInputKeepsItsKeysInAnotherLayout) {
+    chooseLayout(1);
+    press(KeyboardButton::Close);
+    m_scenario.type("nihao");
+    chooseFromMainMenu(MenuCommand::SoftKeyboard);
+    EXPECT_EQ(m_scenario.type("1a"), "你好κ");
+}
+
 // Opened while candidates are shown, it leaves the keys to the input until that has ended.
 TEST(SoftKeyboard, LeavesTheKeysOfAnInputToIt) {
     const struct {
