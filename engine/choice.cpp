@@ -42,6 +42,12 @@ std::string numberedPinyin(const InputState& state, const MatchResult& candidate
     return join(parts, " ");
 }
 
+// Pinyin without a single tone tells the reader nothing that the word does not, so the word goes
+// alone. A dictionary word has tones only where they were typed.
+std::string annotationOf(std::string_view numberedPinyin) {
+    return firstTone(numberedPinyin) > 0 ? toToneMarkedPinyin(numberedPinyin) : std::string();
+}
+
 // Only a last syllable without a tone can still carry the suffix letter that it was typed with.
 std::string_view withoutTypedSuffix(std::string_view pinyin) {
     const std::size_t size = pinyin.size();
@@ -63,7 +69,7 @@ Choice chooseUserCreated(InputState& state, const std::string& word) {
         state.dicts.userCreated.learn(pinyin, word, kUserWordBaseFrequency);
         state.dicts.userDict.learn(pinyin, word, kUserWordBaseFrequency);
     }
-    return {word, toToneMarkedPinyin(pinyin)};
+    return {word, annotationOf(pinyin)};
 }
 
 Choice chooseWords(InputState& state, const MatchResult& candidate, int index) {
@@ -74,7 +80,7 @@ Choice chooseWords(InputState& state, const MatchResult& candidate, int index) {
     if (state.modes.isPinyinDisplayMode()) {
         return {withoutChars(candidateDisplayText(state, index), " ")};
     }
-    return {chosenText(dict, candidate), toToneMarkedPinyin(numberedPinyin(state, candidate))};
+    return {chosenText(dict, candidate), annotationOf(numberedPinyin(state, candidate))};
 }
 
 Choice endInput(InputState& state, Choice choice) {
@@ -136,7 +142,7 @@ Choice chooseBottomRow(InputState& state, int row) {
         debugLog("handleControlKey: bottom commit → userDict '%s' py='%s'", choice.text.c_str(),
                  pinyin.c_str());
         state.dicts.userDict.learn(pinyin, choice.text, kUserWordBaseFrequency);
-        if (firstTone(pinyin) > 0) choice.pinyin = toToneMarkedPinyin(pinyin);
+        choice.pinyin = annotationOf(pinyin);
     }
     return endInput(state, std::move(choice));
 }

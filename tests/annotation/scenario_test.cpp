@@ -97,6 +97,24 @@ TEST(AboveCharacters, TheMarkerFileStopsAllNavigation) {
     }
 }
 
+// Only the syllables typed with a tone are annotated, and without any the word goes alone.
+TEST(AboveTheText, AnnotatesOnlyInputWithATone) {
+    const std::tuple<Config, std::string, std::string> cases[] = {
+        {{}, kAboveCharacters + "lvse<Space>", "绿色"},
+        {{}, kAboveWord + "lvse<Space>", "绿色"},
+        {{}, kAboveCharacters + "lvse<Space>" + kNiHao, "绿色_nǐ___hǎo_\n_你___好__"},
+        {{}, kAboveCharacters + "nihaox<Space>", "_ni___hǎo_\n_你___好__"},
+        {{}, kAboveWord + "nihaox<Space>", "nihǎo \n你好  "},
+        {{.mode = InputMode::Shuangpin}, kAboveCharacters + "nihp<Space>", "你好"},
+        {{.mode = InputMode::Shuangpin}, kAboveWord + "nihpx<Space>", "nihǎo \n你好  "},
+    };
+    for (const auto& [config, keys, expected] : cases) {
+        Scenario scenario({.config = config, .moreWords = "绿色 liu4-se4 100 n"});
+        expectDocument(scenario, keys, expected);
+        if (keys == kAboveCharacters + "nihaox<Space>") scenario.screenshot("annotation_one_tone");
+    }
+}
+
 TEST(AboveWord, ThePinyinIsOneBlockWithOrWithoutALineAbove) {
     for (const std::string lineAbove : {"", "<Enter>"}) {
         Scenario scenario;

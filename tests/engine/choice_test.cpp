@@ -142,6 +142,18 @@ TEST_F(ChoiceTest, PinyinShownASyllableAtATimeLeavesTheRestForTheNextChoice) {
     EXPECT_THAT(wordsOf(state.dicts.userCreated), IsEmpty());
 }
 
+TEST_F(ChoiceTest, ThePinyinToAnnotateHasTheTonesTypedAndIsNoneWithoutThem) {
+    const std::tuple<bool, std::string_view, std::string_view> cases[] = {
+        {false, "nihao", ""}, {false, "nixhaox", "nǐ hǎo"}, {false, "nihaox", "ni hǎo"},
+        {true, "nihp", ""},   {true, "nihpx", "ni hǎo"},
+    };
+    for (const auto& [shuangpin, typed, pinyin] : cases) {
+        if (shuangpin) useShuangpin(ShuangpinScheme::A);
+        type(typed);
+        EXPECT_EQ(choose("你好").pinyin, pinyin) << typed;
+    }
+}
+
 TEST_F(ChoiceTest, EachWordOfACompositionIsLearnedWhereItBelongs) {
     type("nihao");
     const EntryIndex greeting = state.list.cands.front().entry;

@@ -96,7 +96,7 @@ TEST(Lifecycle, DeactivationDropsTheInputAndKeepsTheModes) {
     EXPECT_EQ(visibleWindows(), std::vector{scenario.host().editor().frame()});
     EXPECT_EQ(scenario.type("hao"), "hao");
     scenario.host().activate();
-    EXPECT_EQ(scenario.type("hao<Space>"), "hao好(hao)");
+    EXPECT_EQ(scenario.type("haox<Space>"), "hao好(hǎo)");
 }
 
 TEST(Lifecycle, AChangedConfigurationIsPickedUpWithinASecond) {

@@ -95,7 +95,8 @@ TEST(PinyinOutput, CtrlAndADigitAddThePinyinAndKeepTheRest) {
 
 TEST(PinyinOutput, AnnotatesInlineWithTheTonesTyped) {
     expectDocuments({}, {
-                            {"<Ctrl+Shift+/>zhongguo<Space>", "中国(zhongguo)"},
+                            {"<Ctrl+Shift+/>zhongguo<Space>", "中国"},
+                            {"<Ctrl+Shift+/>zhongguow<Space>", "中国(zhongguó)"},
                             {"<Ctrl+Shift+/>zhongvguow<Space>", "中国(zhōngguó)"},
                             {"<Ctrl+Shift+/><Ctrl+Shift+/>zhongguo<Space>", "中国"},
                         });
