@@ -4,6 +4,8 @@
 
 #include <unknwn.h>
 
+#include <functional>
+#include <string_view>
 #include <vector>
 
 #include "annotation/caret.h"
@@ -42,6 +44,8 @@ struct AnnotationHost {
     // Holds the writer and its state. A reference is kept on it while messages are pumped.
     IUnknown* owner = nullptr;
     TsfCaretReader readCaretRect;
+    // Puts text into the document as any commit does, without annotation.
+    std::function<void(std::string_view)> commitText;
 };
 
 }  // namespace zavu

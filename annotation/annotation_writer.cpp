@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "annotation/caret_probe.h"
 #include "annotation/key_injection.h"
 #include "annotation/message_pump.h"
 #include "annotation/ruby_output.h"
@@ -28,6 +29,10 @@ constexpr int kShiftReleaseRounds = 60;
 // Between two keys typed again, and at most until the key sink has seen the first.
 constexpr DWORD kReplayPauseMs = 40;
 constexpr DWORD kReplayLongestMs = 300;
+
+// Until the host has taken the last keys of an output, the caret has not reached its end.
+constexpr DWORD kOutputSettleMs = 150;
+constexpr int kOutputSettleRounds = 8;
 
 bool shiftIsHeld() {
     return GetAsyncKeyState(VK_SHIFT) < 0;
@@ -124,9 +129,18 @@ bool AnnotationWriter::waitForShiftUp() {
 }
 
 void AnnotationWriter::writeNext() {
-    const auto [kind, chars, pinyin] = std::move(m_queue.front());
+    const Output output = std::move(m_queue.front());
     m_queue.pop_front();
+    // A click or the application itself may have put the caret elsewhere: the mark's cell would
+    // then be typed into the middle of the text.
+    if (!output.kind && caretHasLeftOutput()) return writePlainMark(output.chars);
     RubySession session(m_state, m_host);
+    writeOutput(session, output);
+    noteWhereOutputEnds();
+}
+
+void AnnotationWriter::writeOutput(RubySession& session, const Output& output) {
+    const auto& [kind, chars, pinyin] = output;
     if (!kind) {
         debugLog("RUBY punct exec: shiftSync=%d shiftAsync=%d", shiftIsDownForHost(),
                  shiftIsHeld());
@@ -141,6 +155,30 @@ void AnnotationWriter::writeNext() {
     } else {
         outputRubyCharsBatch(session, chars, pinyin);
     }
+}
+
+// As after a key that moves the caret.
+void AnnotationWriter::writePlainMark(const std::string& text) {
+    debugLog("RUBY punct plain (caret moved): %s", text.c_str());
+    m_state.afterRubyOutput = false;
+    m_state.rubyReady = false;
+    m_host.commitText(text);
+}
+
+// Any source that reads the caret both times and sees it elsewhere is enough: a host may report a
+// fixed point through another.
+bool AnnotationWriter::caretHasLeftOutput() const {
+    if (!m_caretAfterOutput) return false;
+    return pickCaretSource(*m_caretAfterOutput, probeCaret(m_host.readCaretRect)) !=
+           CaretSource::None;
+}
+
+void AnnotationWriter::noteWhereOutputEnds() {
+    pumpUntil(Pace::Brisk, kOutputSettleMs,
+              [](const PumpRound& round) { return round.idleRounds >= kOutputSettleRounds; });
+    m_caretAfterOutput = probeCaret(m_host.readCaretRect);
+    debugLog("RUBY output end cp=%s tsf=%s", pointText(m_caretAfterOutput->cp).c_str(),
+             pointText(m_caretAfterOutput->tsf).c_str());
 }
 
 AnnotationWriter::Replay AnnotationWriter::replayUntilOutput() {

@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "annotation/annotation_state.h"
+#include "annotation/caret_probe.h"
+#include "annotation/ruby_session.h"
 #include "ui/toolkit/window.h"
 
 namespace zavu {
@@ -40,6 +42,10 @@ private:
     void run(bool insideKeyHandler);
     bool waitForShiftUp();
     void writeNext();
+    static void writeOutput(RubySession& session, const Output& output);
+    void writePlainMark(const std::string& text);
+    bool caretHasLeftOutput() const;
+    void noteWhereOutputEnds();
     Replay replayUntilOutput();
     bool waitForModifiersUp();
     void sendHeldKeys();
@@ -47,6 +53,7 @@ private:
     AnnotationState& m_state;
     AnnotationHost m_host;
     std::deque<Output> m_queue;
+    std::optional<CaretProbe> m_caretAfterOutput;
     int m_modifierPolls = 0;  // Looks at the modifiers since the held keys were first due.
 };
 

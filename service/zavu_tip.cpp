@@ -53,7 +53,11 @@ void logQuery(REFIID iid, bool answered) {
 
 ZAVUTip::ZAVUTip()
     : ComObject(IID_ITfTextInputProcessorEx),
-      annotationWriter(annotation, {identity(), [this] { return document.readCaretRect(); }}) {
+      annotationWriter(
+          annotation,
+          {.owner = identity(),
+           .readCaretRect = [this] { return document.readCaretRect(); },
+           .commitText = [this](std::string_view text) { zavu::commitText(*this, text); }}) {
     constexpr const char* kBanner = "ZAVUTip: created (岚杏拼音 6.5)";
     canaryLog(kBanner);
     debugLog(kBanner);

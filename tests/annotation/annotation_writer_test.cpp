@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/text.h"
 #include "tests/annotation/visible_blanks.h"
 #include "tools/text_host/desktop.h"
 #include "tools/text_host/editor.h"
@@ -19,7 +20,12 @@ protected:
 
     host::Editor editor{host::ControlKind::Edit};
     AnnotationState state;
-    AnnotationWriter writer{state, {nullptr, [] { return std::nullopt; }}};
+    AnnotationWriter writer{
+        state,
+        {.owner = nullptr,
+         .readCaretRect = [] { return std::nullopt; },
+         .commitText =
+             [this](std::string_view text) { editor.replace(editor.selection(), toWide(text)); }}};
 };
 
 TEST_F(AnnotationQueue, WritesEveryOutputInOrderOnceTheKeyHandlerHasReturned) {

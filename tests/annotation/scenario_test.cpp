@@ -69,6 +69,25 @@ TEST(AboveCharacters, AMarkAfterEnterOrAMoveOfTheCaretIsPlainText) {
     }
 }
 
+// Without a key: the application selects, or the user clicks at the start of the document.
+TEST(AboveCharacters, AMarkWhereTheCaretWasPutWithoutAKeyIsPlainText) {
+    for (const ControlKind control : {ControlKind::Edit, ControlKind::RichEdit}) {
+        for (const bool byClick : {false, true}) {
+            SCOPED_TRACE(byClick ? "click" : "selection");
+            Scenario scenario({.control = control});
+            scenario.type(kAboveCharacters + kNiHao);
+            const Editor& editor = scenario.host().editor();
+            byClick ? click(editor.control(), {1, 1}) : editor.select({0, 0});
+            expectDocument(scenario, ",", "，_nǐ___hǎo_\n_你___好__");
+            expectDocument(scenario, ".", "，。_nǐ___hǎo_\n_你___好__");
+            if (byClick) {
+                scenario.screenshot(control == ControlKind::Edit ? "annotation_mark_moved"
+                                                                 : "annotation_mark_moved_rich");
+            }
+        }
+    }
+}
+
 TEST(AboveCharacters, CharactersBeyondTheSyllablesAreWrittenToo) {
     Scenario scenario({.moreWords = "熊猫 mao1 100 n"});
     expectDocument(scenario, kAboveCharacters + "maov<Space>", "_māo______\n_熊___猫__");
