@@ -26,6 +26,17 @@ Syllables decomposed(Syllables syllables) {
     return syllables;
 }
 
+// Each syllable has the tone typed right after its last letter.
+std::vector<int> tonesOfCut(const Syllables& syllables, const std::vector<int>& tonesAtEnd) {
+    std::vector<int> tones;
+    std::size_t end = 0;
+    for (const std::string& syllable : syllables) {
+        end += syllable.size();
+        tones.push_back(end < tonesAtEnd.size() ? tonesAtEnd[end] : 0);
+    }
+    return tones;
+}
+
 // Takes the input apart in passes, each of which shortens the letters that are left.
 class Parser {
 public:
@@ -40,7 +51,7 @@ public:
     ParsedInput parse() {
         if (m_letters.empty()) return {};
         const int suffixTone = takeSuffixBeforeTone();
-        std::vector<int> tones = takeTones();
+        const std::vector<int> tonesAtEnd = takeTones();
         const std::string withSuffix = m_letters;
         takeTrailingKeys();
 
@@ -53,7 +64,7 @@ public:
         parsed.remainder = std::move(cut.remainder);
         parsed.suffixLetter = m_suffixLetter;
 
-        tones.resize(parsed.typedSyllables.size());
+        std::vector<int> tones = tonesOfCut(parsed.typedSyllables, tonesAtEnd);
         if (tones.size() == 1) {
             if (suffixTone > 0) tones[0] = suffixTone;
             parsed.singleTone = tones[0];
@@ -85,11 +96,13 @@ private:
         return text.substr(position, kMaxSyllableLength);
     }
 
+    bool readsAsSyllable(std::string_view syllable) const {
+        return isSyllable(syllable) || isFuzzySyllable(syllable);
+    }
+
     std::string_view syllableAt(std::string_view text, std::size_t position) const {
         std::string_view syllable = window(text, position);
-        while (!syllable.empty() && !isSyllable(syllable) && !isFuzzySyllable(syllable)) {
-            syllable.remove_suffix(1);
-        }
+        while (!syllable.empty() && !readsAsSyllable(syllable)) syllable.remove_suffix(1);
         return syllable;
     }
 
@@ -192,26 +205,55 @@ private:
 
     // A tone letter that begins a syllable, as the w of haowan does, is no tone.
     int toneAt(std::size_t position) const {
-        if (position == m_letters.size() || !syllableAt(m_letters, position).empty()) return 0;
-        return toneOfKey(m_letters[position]);
+        if (position == m_letters.size()) return 0;
+        const int tone = toneOfKey(m_letters[position]);
+        return tone > 0 && syllableAt(m_letters, position).empty() ? tone : 0;
     }
 
-    // Walks the syllables and turns each tone key, or without tones each v, into a boundary.
+    bool isVSeparator(std::size_t position) const {
+        return !m_switches.tone && m_letters[position] == 'v';
+    }
+
+    // The syllable to take at each position: of those after which the walk gets furthest, the
+    // longest. The longest alone reads womengongv as wo meng o, and the walk would end before the
+    // tone key.
+    std::vector<std::size_t> walkedSyllableLengths() const {
+        const std::size_t size = m_letters.size();
+        std::vector<std::size_t> reach(size + 1, size);
+        std::vector<std::size_t> lengths(size);
+        for (std::size_t position = size; position-- > 0;) {
+            reach[position] = isVSeparator(position) ? reach[position + 1] : position;
+            const std::string_view letters = window(m_letters, position);
+            for (std::size_t length = letters.size(); length > 0; --length) {
+                if (!readsAsSyllable(letters.substr(0, length))) continue;
+                std::size_t next = position + length;
+                if (toneAt(next) > 0) ++next;
+                if (lengths[position] == 0 || reach[next] > reach[position]) {
+                    reach[position] = reach[next];
+                    lengths[position] = length;
+                }
+            }
+        }
+        return lengths;
+    }
+
+    // Walks the syllables and turns each tone key, or without tones each v, into a boundary. The
+    // tone is kept at the position in the remaining letters where its syllable ends.
     std::vector<int> takeTones() {
+        const std::vector<std::size_t> lengths = walkedSyllableLengths();
         std::string letters;
         std::vector<std::size_t> boundaries;
-        std::vector<int> tones;
+        std::vector<int> tonesAtEnd(m_letters.size() + 1);
         for (std::size_t position = 0; position < m_letters.size();) {
             if (std::ranges::binary_search(m_boundaries, position)) {
                 boundaries.push_back(letters.size());
             }
-            const std::string_view syllable = syllableAt(m_letters, position);
-            if (!syllable.empty()) {
-                letters += syllable;
-                position += syllable.size();
-                tones.push_back(toneAt(position));
-                if (tones.back() == 0) continue;
-            } else if (m_switches.tone || m_letters[position] != 'v') {
+            if (const std::size_t length = lengths[position]) {
+                letters.append(m_letters, position, length);
+                position += length;
+                tonesAtEnd[letters.size()] = toneAt(position);
+                if (tonesAtEnd[letters.size()] == 0) continue;
+            } else if (!isVSeparator(position)) {
                 for (const std::size_t later : m_boundaries) {
                     if (later > position) boundaries.push_back(letters.size() + later - position);
                 }
@@ -223,7 +265,7 @@ private:
         }
         m_letters = std::move(letters);
         m_boundaries = std::move(boundaries);
-        return tones;
+        return tonesAtEnd;
     }
 
     char suffixLetterOfKey(char key) const {

@@ -48,9 +48,32 @@ TEST(PinyinParser, CutsTonesAndSuffixLetters) {
         {"fangon", kUsual, "fan ?gon"},
         {"fiu", {.medial = true}, "fiu"},
         {"fiu", {}, "?fiu"},
+        {"nvhai", kUsual, "nv hai"},
     };
     for (const auto& [input, switches, expected] : cases) {
         EXPECT_EQ(describe(parsePinyinInput(input, switches)), expected) << input;
+    }
+}
+
+// Where the longest syllable takes the n or g that begins the next one, as meng does in men gong, a
+// tone key further on still finds its syllable.
+TEST(PinyinParser, FindsTonesAfterSyllablesThatEndInNOrNg) {
+    const struct {
+        const char* input;
+        const char* expected;
+    } cases[] = {
+        {"womengongvsiv", "wo men gong1 si1"},       {"womengongsiv", "wo men gong si1"},
+        {"womengongvsi", "wo men gong1 si"},         {"nimengongzuoy", "ni men gong zuo4"},
+        {"tavmengongvzuoy", "ta1 men gong1 zuo4"},   {"wanshangongzuoy", "wan shan gong zuo4"},
+        {"renwmingongan", "ren2 min gong an"},       {"renminwgongan", "ren min2 gong an"},
+        {"renmingongvan", "ren min gong1 an"},       {"renmingonganv", "ren min gong an1"},
+        {"renwminwgongvanv", "ren2 min2 gong1 an1"}, {"ren2min2gong1an1", "ren2 min2 gong1 an1"},
+        {"fangongxzuoy", "fan gong3 zuo4"},
+    };
+    for (const ParseSwitches& switches : {kUsual, ParseSwitches{.tone = true, .medial = true}}) {
+        for (const auto& [input, expected] : cases) {
+            EXPECT_EQ(describe(parsePinyinInput(input, switches)), expected) << input;
+        }
     }
 }
 
