@@ -20,27 +20,27 @@ std::string withTone(const std::string& syllable, int tone) {
     return tone > 0 ? syllable + std::to_string(tone) : syllable;
 }
 
-// 0 when the character is not filed under the syllable with any tone.
-int toneOfCharacter(const MainDict& dict, std::string_view character, std::string_view syllable) {
-    const auto isCharacter = [&](EntryIndex index) {
-        const DictEntry& entry = dict.entryAt(index);
-        return entry.numSyllables() == 1 && entry.wordText() == character;
-    };
-    const auto entriesByTone = dict.keyIndex().findWithEachTone(syllable);
-    for (int tone = 1; tone <= kTones; ++tone) {
-        if (std::ranges::any_of(entriesByTone[tone], isCharacter)) return tone;
+enum class UntonedSyllables { Neutral, LookedUp };
+
+// A character's plain record stands for all of its tones, and a word without any tone comes from a
+// list that has none: neither says that a syllable without a digit is neutral.
+bool isToneless(const DictEntry& entry) {
+    for (int i = 0; i < entry.numSyllables(); ++i) {
+        if (firstTone(entry.syllableCode(i)) > 0) return false;
     }
-    return 0;
+    return entry.numSyllables() > 1 || entry.isUnmarked();
 }
 
-Syllables displaySyllables(const MainDict& dict, const DictEntry& entry) {
+Syllables displaySyllables(const Dictionaries& dicts, const DictEntry& entry,
+                           UntonedSyllables untoned) {
     const std::vector<std::string_view> characters = utf8Characters(entry.wordText());
+    const bool lookUp = untoned == UntonedSyllables::LookedUp || isToneless(entry);
     Syllables syllables;
     for (int i = 0; i < entry.numSyllables(); ++i) {
         const std::string code = stripSuffixLetter(entry.syllableCode(i));
-        const bool lookUp = firstTone(code) == 0 && syllables.size() < characters.size();
+        const bool known = !lookUp || firstTone(code) > 0 || syllables.size() >= characters.size();
         syllables.push_back(
-            withTone(code, lookUp ? toneOfCharacter(dict, characters[i], code) : 0));
+            withTone(code, known ? 0 : dicts.charReadings.find(code, characters[i]).tone));
     }
     return syllables;
 }
@@ -129,12 +129,13 @@ std::string candidateDisplayText(const InputState& state, int index) {
         return special < list.specialTexts.size() ? list.specialTexts[special] : "";
     }
     const DictEntry& entry = dict.entryAt(candidate.entry);
-    return state.modes.isPinyinDisplayMode() ? toneMarked(displaySyllables(dict, entry))
-                                             : std::string(entry.wordText());
+    return state.modes.isPinyinDisplayMode()
+               ? toneMarked(displaySyllables(state.dicts, entry, UntonedSyllables::Neutral))
+               : std::string(entry.wordText());
 }
 
-std::string entryDisplayPinyin(const MainDict& dict, const DictEntry& entry) {
-    return join(displaySyllables(dict, entry));
+std::string entryDisplayPinyin(const Dictionaries& dicts, const DictEntry& entry) {
+    return join(displaySyllables(dicts, entry, UntonedSyllables::LookedUp));
 }
 
 void replaceWithPinyinCandidates(InputState& state) {

@@ -20,10 +20,6 @@ bool isHanzi(std::string_view character) {
     return lead >= 0xE4 && lead <= 0xE9 && character.size() == 3;
 }
 
-bool isUnmarked(const DictEntry& entry) {
-    return entry.classDigit() == '\0' || entry.classDigit() == '0';
-}
-
 bool isCharacter(const MatchResult& result, const DictEntry& entry) {
     return !result.composed && entry.numSyllables() == 1;
 }
@@ -87,7 +83,7 @@ void flagPosFilter(Pipeline& run) {
     const char letter = run.lastSylSuffix;
     removeWordsIf(run.dict(), run.results, [&](const MatchResult& result, const DictEntry& entry) {
         return !result.composed && (entry.numSyllables() == 1 || letter == 'r') &&
-               (isUnmarked(entry) || !isOneOf(letter, entry.markers()));
+               (entry.isUnmarked() || !isOneOf(letter, entry.markers()));
     });
 }
 
@@ -98,17 +94,17 @@ void flagAutoComposeFilter(Pipeline& run) {
     if (!anyWord(run, isOfClass1Or2)) return;
     removeWordsIf(run.dict(), run.results, [](const MatchResult& result, const DictEntry& entry) {
         return isLongWord(result, entry) &&
-               (isUnmarked(entry) || entry.classDigit() == kTonedOnlyClass);
+               (entry.isUnmarked() || entry.classDigit() == kTonedOnlyClass);
     });
 }
 
 void flagSingleSylFilter(Pipeline& run) {
     const auto isUnmarkedCharacter = [](const MatchResult& result, const DictEntry& entry) {
-        return isCharacter(result, entry) && isUnmarked(entry);
+        return isCharacter(result, entry) && entry.isUnmarked();
     };
     if (!anyWord(run, isUnmarkedCharacter)) return;
     removeWordsIf(run.dict(), run.results, [](const MatchResult& result, const DictEntry& entry) {
-        return isCharacter(result, entry) && !isUnmarked(entry);
+        return isCharacter(result, entry) && !entry.isUnmarked();
     });
 }
 

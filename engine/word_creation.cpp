@@ -78,7 +78,7 @@ std::string quanpinRest(const WordCreation& creation) {
 std::string piecePinyin(const InputState& state, const ComposeSegment& word) {
     if (word.entry < 0) return word.pinyin;
     const DictEntry& entry = state.dicts.mainDict.entryAt(word.entry);
-    if (!state.modes.isShuangpin()) return entryDisplayPinyin(state.dicts.mainDict, entry);
+    if (!state.modes.isShuangpin()) return entryDisplayPinyin(state.dicts, entry);
 
     std::string pinyin;
     for (int i = 0; i < entry.numSyllables(); ++i) {

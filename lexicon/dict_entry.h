@@ -68,6 +68,9 @@ public:
 
     // The first marker; NUL when there is none.
     char classDigit() const { return m_markers[0]; }
+    // Without a class, or in the plain class of a character filed under its syllable whatever the
+    // tone.
+    bool isUnmarked() const { return classDigit() == '\0' || classDigit() == '0'; }
     bool hasPosLetter() const { return isMarkerLetter(classDigit()); }
     bool hasMarkerLetter() const { return std::ranges::any_of(markers(), isMarkerLetter); }
 

@@ -15,7 +15,15 @@ protected:
             西 fi1o 20 n o
             一 i1 100
             中 zhong1 90
-            总 zong3 70)");
+            总 zong3 70
+            个 ge 60 q 5
+            个 ge 50 q 0
+            个 ge3 10 q 3
+            个 ge4 40 q 4
+            这个 zhe4-ge 50
+            起来 qi-lai 40
+            起 qi3 60
+            来 lai2 60)");
     }
 
     void expectPinyin(std::initializer_list<Case> cases) {
@@ -40,11 +48,32 @@ TEST_F(CandidateDisplayTest, ShowsTheTypedPinyinInStandardSpelling) {
     expectPinyin({{"zhjfi", "xi"}});
 }
 
-TEST_F(CandidateDisplayTest, TonesComeFromTheDictionaryForDisplayAndFromTheKeysForLearning) {
+// A syllable stored without a tone is neutral, unless nothing in the record tells its tone: a
+// character's plain record, or a word with no tone at all.
+TEST_F(CandidateDisplayTest, ShowsANeutralSyllableWithoutAMark) {
+    state.modes.pinyinPersist = true;
+    for (const auto& [keys, expected] :
+         {Case{"dx", "dōng xi"}, {"zg", "zhè ge"}, {"ql", "qǐ lái"}}) {
+        type(keys);
+        EXPECT_EQ(shown(1), expected) << keys;
+    }
+    const auto shownAs = [&](std::string_view text, char classDigit) {
+        const auto entries = dict().entries();
+        const auto entry = std::ranges::find_if(entries, [&](const DictEntry& candidate) {
+            return candidate.wordText() == text && candidate.classDigit() == classDigit;
+        });
+        state.list.cands = {{.entry = static_cast<EntryIndex>(entry - entries.begin())}};
+        return candidateDisplayText(state, 0);
+    };
+    EXPECT_EQ(shownAs("个", '5'), "ge");
+    EXPECT_EQ(shownAs("个", '0'), "gè");
+}
+
+TEST_F(CandidateDisplayTest, TonesComeFromTheDictionaryForWordsMadeAndFromTheKeysForLearning) {
     const DictEntry& word = dict().entryAt(0);
     const DictEntry& suffixRecord = dict().entryAt(3);
-    EXPECT_EQ(entryDisplayPinyin(dict(), word), "dong1fi1");
-    EXPECT_EQ(entryDisplayPinyin(dict(), suffixRecord), "fi1");
+    EXPECT_EQ(entryDisplayPinyin(state.dicts, word), "dong1fi1");
+    EXPECT_EQ(entryDisplayPinyin(state.dicts, suffixRecord), "fi1");
     type("xidongvxi");
     EXPECT_EQ(entryPinyinForLearn(state, suffixRecord, 0), "fi");
     EXPECT_EQ(entryPinyinForLearn(state, word, 1), "dong1 fi");
