@@ -49,6 +49,32 @@ TEST(Selection, CommitsTheChosenCandidate) {
                         });
 }
 
+// The longest syllable would take the n or g that begins the next one: men gong read as meng o.
+TEST(Selection, FindsTonesTypedAfterSyllablesThatEndInNOrNg) {
+    const Options options = {.moreWords = R"(
+        公司 gong1-si1 100 n
+        工作 gong1-zuo4 100 v
+        你们 ni3-men 100 r
+        他们 ta1-men 100 r
+        完善 uan2-shan4 60 v
+        晚上 uan3-shang4 90 t
+        员工 iuan2-gong1 80 n
+        他 ta1 100 r
+        公 gong1 80 n
+        工 gong1 70 n
+    )"};
+    expectDocuments(options, {
+                                 {"womengongvsiv<Space>", "我们公司"},
+                                 {"womengongsiv<Space>", "我们公司"},
+                                 {"womengongvsi<Space>", "我们公司"},
+                                 {"nimengongzuoy<Space>", "你们工作"},
+                                 {"tavmengongvzuoy<Space>", "他们工作"},
+                                 {"wanshanggongzuoy<Space>", "晚上工作"},
+                                 {"wanshangongzuoy<Space>", "完善工作"},
+                                 {"yuangongv<Space>", "员工"},
+                             });
+}
+
 TEST(Selection, CommitsTheChosenRowOfTheBottomPanel) {
     expectDocuments({}, {
                             {"zhongguo<Enter>", "中国人"},

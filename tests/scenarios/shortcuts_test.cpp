@@ -93,6 +93,27 @@ TEST(PinyinOutput, CtrlAndADigitAddThePinyinAndKeepTheRest) {
                     {{"nihp;<Ctrl+1>1", "nihao(nihao)1"}});
 }
 
+// 们 is also filed under men2, as in the shipped list, yet 我们 reads wǒmen.
+TEST(PinyinOutput, WritesANeutralSyllableWithoutAMark) {
+    const Options options = {.moreWords = R"(
+        谢谢 fie4-fie 100 v
+        谢 fie4 80 v
+        这个 zhe4-ge 200 r
+        那个 na4-ge 100 r
+        个 ge4 80 q
+        个 ge3 10 q
+        们 men2 5 n
+    )"};
+    expectDocuments(options, {
+                                 {"<Ctrl+;>xx<Space>", "xièxie"},
+                                 {"<Ctrl+;>zg<Space>", "zhège"},
+                                 {"<Ctrl+;>ng<Space>", "nàge"},
+                                 {"<Ctrl+;>wm<Space>", "wǒmen"},
+                                 {"xx;<Space>", "xièxie"},
+                                 {"<Ctrl+Shift+/>xieyxie<Space>", "谢谢(xièxie)"},
+                             });
+}
+
 TEST(PinyinOutput, AnnotatesInlineWithTheTonesTyped) {
     expectDocuments({}, {
                             {"<Ctrl+Shift+/>zhongguo<Space>", "中国"},
