@@ -67,24 +67,35 @@ stop_wine() {
 
 PREFIX_SETUP=(scripts/lib/wine.reg scripts/lib/pinyin_font.py)
 
-# Makes WINEPREFIX unless it is there, and brings its settings and fonts up to date. What was kept
-# in a prefix stays.
+# Whether WINEPREFIX is to run 32-bit programs too: a 64-bit one can when Wine's 32-bit loader runs.
+prefix_runs_32_bit() {
+    [[ $WINEARCH == win64 && -x $WINE_LIB/wine ]] && kernel_runs_i386
+}
+
+# Makes WINEPREFIX unless it is there as it would be made now, and brings its settings, fonts and
+# 32-bit programs up to date. What was kept in a prefix stays.
 ensure_prefix() {
-    local setup fonts=$WINEPREFIX/drive_c/windows/Fonts
-    setup=$(sha256sum "${PREFIX_SETUP[@]}")
-    [[ ! -e $WINEPREFIX/ready || $(<"$WINEPREFIX/ready") != "$setup" ]] || return 0
+    local recipe runs_32_bit=false fonts=$WINEPREFIX/drive_c/windows/Fonts
+    local kernel_32_bit=$WINEPREFIX/drive_c/windows/syswow64/kernel32.dll
+    if prefix_runs_32_bit; then runs_32_bit=true; fi
+    recipe="$(sha256sum "${PREFIX_SETUP[@]}")"$'\n'"32-bit programs: $runs_32_bit"
+    [[ ! -e $WINEPREFIX/ready || $(<"$WINEPREFIX/ready") != "$recipe" ]] || return 0
     announce "Setting up a Wine prefix ($WINEARCH)"
     mkdir -p "$WINEPREFIX"
-    # Wine fills an empty prefix before it runs the first program.
+    # Wine fills an empty prefix before it runs the first program, and updates one that has lost
+    # its update stamp: so a prefix made while Wine could not run 32-bit programs gains them.
+    if $runs_32_bit && [[ ! -e $kernel_32_bit ]]; then rm -f "$WINEPREFIX/.update-timestamp"; fi
     "$WINE" reg import scripts/lib/wine.reg &>"$WINEPREFIX/boot.log" ||
         die "Wine did not start: see $WINEPREFIX/boot.log"
     stop_wine
+    ! $runs_32_bit || [[ -e $kernel_32_bit ]] ||
+        die "Wine made no 32-bit system folder in $WINEPREFIX: see $WINEPREFIX/boot.log"
     cp /usr/share/wine/fonts/marlett.ttf "$fonts"  # Title bar buttons.
     # Renamed into place: copies of the prefix may share the old file.
     python3 scripts/lib/pinyin_font.py /usr/share/fonts/truetype/wqy/wqy-microhei.ttc \
         "$fonts/pinyin.new" && mv "$fonts/pinyin.new" "$fonts/wqy-microhei-pinyin.ttf" ||
         die "cannot make the Chinese face"
-    echo "$setup" >"$WINEPREFIX/ready"
+    echo "$recipe" >"$WINEPREFIX/ready"
 }
 
 # Points WINEPREFIX at a throw-away copy of a clean prefix. Wine rewrites only the registry in
