@@ -40,7 +40,11 @@ install_toolchain() {
 
 # build_preset PRESET [TARGET...]: builds the targets, or everything, in build/PRESET.
 build_preset() {
+    local configured=()
     announce "Building $*"
-    cmake --preset "$1" --log-level=WARNING >/dev/null
+    # Only the first configure of a tree reads the preset's toolchain file: a later one would call
+    # it an unused variable.
+    [[ ! -f build/$1/CMakeCache.txt ]] || configured=(--no-warn-unused-cli)
+    cmake --preset "$1" --log-level=WARNING "${configured[@]}" >/dev/null
     ninja -C "build/$1" "${@:2}" >&2
 }
