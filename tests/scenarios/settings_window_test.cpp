@@ -308,7 +308,7 @@ TEST(SettingsWindow, OpensFromTheSystemsEntryAndLeaksNothing) {
 }
 
 // Only for a developer to look at. For another dpi, give the Wine prefix another LogPixels first.
-TEST(SettingsWindow, EveryPageInBothThemesAtTheUsualAndTheSmallestSize) {
+TEST(SettingsWindowPictures, EveryPageInBothThemesAtTheUsualAndTheSmallestSize) {
     if (environmentPath("ZAVU_SCREENSHOTS").empty()) GTEST_SKIP();
     // Else Windows would draw the window at 96 dpi and stretch it.
     SetProcessDPIAware();

@@ -120,9 +120,11 @@ TEST(SharedProfile, HostsOfBothWidthsTypingAtOnceKeepEveryLearnedWord) {
     // The other width's host and library; only a 64-bit system runs both.
     const Path rivalProgram = environmentPath("ZAVU_RIVAL_HOST");
     const Path rivalLibrary = environmentPath("ZAVU_RIVAL_LIBRARY");
-    if (!fileExists(rivalProgram) || !fileExists(rivalLibrary)) {
-        GTEST_SKIP() << "ZAVU_RIVAL_HOST and ZAVU_RIVAL_LIBRARY name no files";
+    if (rivalProgram.empty() || rivalLibrary.empty()) {
+        GTEST_SKIP() << "ZAVU_RIVAL_HOST and ZAVU_RIVAL_LIBRARY name no host of the other width";
     }
+    ASSERT_TRUE(fileExists(rivalProgram)) << pathText(rivalProgram);
+    ASSERT_TRUE(fileExists(rivalLibrary)) << pathText(rivalLibrary);
     constexpr int kWordsEach = 60;
     const std::vector<Word> words = makeWords(2 * kWordsEach);
     const std::span<const Word> mine(words.data(), kWordsEach);
