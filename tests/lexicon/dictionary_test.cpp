@@ -1,8 +1,9 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <cstring>
 #include <functional>
 
+#include "base/system.h"
 #include "lexicon/dict_search.h"
 #include "lexicon/main_dict.h"
 #include "tests/support/fixture_dict.h"
@@ -208,6 +209,19 @@ TEST_F(Dictionary, AWordFlaggedFIsNeverFound) {
     bytes[kFirstFlag] = 'F';
     ASSERT_TRUE(load(bytes));
     EXPECT_EQ(found("zhong"), "重 众");
+}
+
+// The index that ships, read where it is used: in a 32-bit process its 64-bit sums and offsets are
+// taken over files mapped into a 32-bit address space.
+class ShippedIndex : public Dictionary {};
+
+TEST_F(ShippedIndex, IsTakenAsThatOfTheShippedWords) {
+    const Path shipped = environmentPath("ZAVU_SHIPPED_FOLDER");
+    if (shipped.empty()) GTEST_SKIP() << "ZAVU_SHIPPED_FOLDER names no installable folder";
+    const Path words = shipped / "lanwxingy.dic";
+    ASSERT_TRUE(dict.load(words)) << pathText(shipped) << ": run scripts/build.";
+    EXPECT_TRUE(isImageOf(MappedFile(indexPathOf(words)).bytes(), dict.entries()));
+    EXPECT_THAT(found("zhongguo"), testing::HasSubstr("中国"));
 }
 
 TEST(DictEntryScore, TheWeightCountsFromHalfUp) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "base/system.h"
 #include "tests/scenarios/scenario_words.h"
 #include "tests/support/fixture_dict.h"
@@ -17,6 +19,16 @@ const LSTATUS g_unmanaged =
 Path testedLibrary() {
     const Path named = environmentPath("ZAVU_TESTED_LIBRARY");
     return named.empty() ? modulePath().replace_filename(kLibraryName) : named;
+}
+
+// Copies what lies beside an installed DLL for it to read: the dictionaries and their indexes.
+void copyDictionaries(const Path& from, const Path& to) {
+    for (const auto& file : std::filesystem::directory_iterator(from)) {
+        const Path& path = file.path();
+        if (path.extension() != ".dic" && path.extension() != ".idx") continue;
+        EXPECT_TRUE(CopyFileW(path.c_str(), (to / path.filename()).c_str(), FALSE))
+            << pathText(path);
+    }
 }
 
 void setVariable(const std::wstring& name, std::string_view value) {
@@ -36,7 +48,9 @@ ScopedVariable::~ScopedVariable() {
 
 Scenario::Scenario(const Options& options) : m_control(options.control), m_quirk(options.quirk) {
     EXPECT_TRUE(CopyFileW(testedLibrary().c_str(), libraryPath().c_str(), FALSE));
-    if (options.hasDictionary) {
+    if (!options.dictionaryFolder.empty()) {
+        copyDictionaries(options.dictionaryFolder, m_root.path());
+    } else if (options.hasDictionary) {
         m_root.write("lanwxingy.dic", fixtureDict(std::string(kScenarioWords) + options.moreWords));
     }
     EXPECT_TRUE(saveConfig(options.config, userPath("config.json")));

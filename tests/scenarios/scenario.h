@@ -24,6 +24,7 @@ struct Options {
     ControlKind control = ControlKind::Edit;
     Quirk quirk = Quirk::None;
     bool hasDictionary = true;
+    Path dictionaryFolder;    // Whose dictionaries and indexes to take instead of the small one.
     std::string moreWords;    // Rows as fixtureDict reads them, besides those of scenario_words.h.
     TextsByName userFiles;    // Put into the user data folder, such as "bh.txt".
     TextsByName environment;  // Set before the DLL is loaded.
