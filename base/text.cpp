@@ -109,6 +109,64 @@ std::string_view withoutByteOrderMark(std::string_view text) {
     return text.starts_with(kMark) ? text.substr(kMark.size()) : text;
 }
 
+namespace {
+
+constexpr std::string_view kUtf16LittleEndianMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BigEndianMark = "\xFE\xFF";
+constexpr std::string_view kUtf32Marks[] = {{"\xFF\xFE\0\0", 4}, {"\0\0\xFE\xFF", 4}};
+
+bool isWellFormedUtf8(std::string_view text) {
+    return !contains(text, '\0') && toUtf8(toWide(text)) == text;
+}
+
+// None when a unit is cut short or a surrogate has no partner, which no conversion could keep.
+std::optional<std::string> decodeUtf16(std::string_view bytes, bool bigEndian) {
+    if (bytes.size() % 2 != 0) return std::nullopt;
+    std::wstring units(bytes.size() / 2, L'\0');
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const auto first = static_cast<unsigned char>(bytes[2 * i]);
+        const auto second = static_cast<unsigned char>(bytes[2 * i + 1]);
+        units[i] = static_cast<wchar_t>(bigEndian ? first << 8 | second : second << 8 | first);
+    }
+    std::string text = toUtf8(units);
+    // A lone surrogate comes back as the replacement character.
+    if (toWide(text) != units) return std::nullopt;
+    return text;
+}
+
+}  // namespace
+
+std::optional<DecodedText> decodeText(std::string_view bytes, Utf8Bytes utf8) {
+    if (std::ranges::any_of(kUtf32Marks, [bytes](auto mark) { return bytes.starts_with(mark); })) {
+        return std::nullopt;
+    }
+    for (const auto encoding : {TextEncoding::Utf16LittleEndian, TextEncoding::Utf16BigEndian}) {
+        const bool bigEndian = encoding == TextEncoding::Utf16BigEndian;
+        const std::string_view mark = bigEndian ? kUtf16BigEndianMark : kUtf16LittleEndianMark;
+        if (!bytes.starts_with(mark)) continue;
+        std::optional<std::string> text = decodeUtf16(bytes.substr(mark.size()), bigEndian);
+        if (!text || (utf8 == Utf8Bytes::WellFormed && contains(*text, '\0'))) return std::nullopt;
+        return DecodedText{std::move(*text), encoding};
+    }
+    if (utf8 == Utf8Bytes::WellFormed && !isWellFormedUtf8(bytes)) return std::nullopt;
+    return DecodedText{std::string(bytes), TextEncoding::Utf8};
+}
+
+std::string encodeText(std::string_view utf8, TextEncoding encoding) {
+    if (encoding == TextEncoding::Utf8) return std::string(utf8);
+    const bool bigEndian = encoding == TextEncoding::Utf16BigEndian;
+    const std::wstring units = toWide(utf8);
+    std::string bytes(bigEndian ? kUtf16BigEndianMark : kUtf16LittleEndianMark);
+    bytes.reserve(bytes.size() + 2 * units.size());
+    for (const wchar_t unit : units) {
+        const auto high = static_cast<char>(unit >> 8 & 0xFF);
+        const auto low = static_cast<char>(unit & 0xFF);
+        bytes += bigEndian ? high : low;
+        bytes += bigEndian ? low : high;
+    }
+    return bytes;
+}
+
 std::string lowerAscii(std::string_view text) {
     std::string lowered(text);
     for (char& c : lowered) c = lowerAscii(c);

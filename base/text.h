@@ -36,6 +36,27 @@ std::size_t utf8Length(std::string_view text);
 std::string_view utf8Prefix(std::string_view text, std::size_t maxBytes);
 std::string_view withoutByteOrderMark(std::string_view text);
 
+// The forms of text that files edited by hand come in. A UTF-16 file begins with its byte-order
+// mark; a UTF-8 one may.
+enum class TextEncoding : std::uint8_t { Utf8, Utf16LittleEndian, Utf16BigEndian };
+
+struct DecodedText {
+    std::string text;  // UTF-8. Only a UTF-16 file loses its byte-order mark.
+    TextEncoding encoding = TextEncoding::Utf8;
+};
+
+enum class Utf8Bytes {
+    AsTheyAre,   // For a file that may also be binary, or whose every byte is kept.
+    WellFormed,  // Anything else, such as a legacy code page, is a text that cannot be read.
+};
+
+// The text a file holds. None for one that cannot be read without loss: UTF-32, UTF-16 cut short or
+// with a lone surrogate, or UTF-8 that is not well-formed (or holds NUL) when that is asked for.
+std::optional<DecodedText> decodeText(std::string_view bytes,
+                                      Utf8Bytes utf8 = Utf8Bytes::AsTheyAre);
+// The bytes of a file in that encoding; what decodeText gives back as it was.
+std::string encodeText(std::string_view utf8, TextEncoding encoding);
+
 constexpr bool isAsciiDigit(char c) {
     return c >= '0' && c <= '9';
 }

@@ -18,6 +18,48 @@ TEST(Text, MalformedInputBecomesTheReplacementCharacter) {
     EXPECT_EQ(toUtf8(std::wstring{0xD83D}), "\uFFFD");
 }
 
+TEST(Text, DecodesUtf16ByItsByteOrderMarkAndEncodesItBackAsItWas) {
+    using enum TextEncoding;
+    const struct {
+        std::string_view bytes;
+        std::string_view text;
+        TextEncoding encoding;
+    } cases[] = {
+        {{"\xFF\xFE\x0D\x4E\r\0\n\0\x3D\xD8\x00\xDE", 12}, "不\r\n😀", Utf16LittleEndian},
+        {{"\xFE\xFF\x4E\x0D\0\n", 6}, "不\n", Utf16BigEndian},
+        {"\xFF\xFE", "", Utf16LittleEndian},
+        {"\xEF\xBB\xBF不\xFF", "\xEF\xBB\xBF不\xFF", Utf8},
+    };
+    for (const auto& [bytes, text, encoding] : cases) {
+        const std::optional<DecodedText> decoded = decodeText(bytes);
+        ASSERT_TRUE(decoded) << testing::PrintToString(bytes);
+        EXPECT_EQ(decoded->text, text);
+        EXPECT_EQ(decoded->encoding, encoding);
+        EXPECT_EQ(encodeText(decoded->text, encoding), bytes);
+    }
+}
+
+TEST(Text, RefusesTextThatCannotBeDecodedWithoutLoss) {
+    const std::string_view anyway[] = {{"\xFF\xFE\0\0a\0\0\0", 8},
+                                       {"\0\0\xFE\xFF", 4},
+                                       "\xFF\xFE\x0D",
+                                       {"\xFF\xFE\x3D\xD8"
+                                        "a\0",
+                                        6},
+                                       {"\xFE\xFF\xDE\x00", 4}};
+    for (const std::string_view bytes : anyway) {
+        EXPECT_FALSE(decodeText(bytes)) << testing::PrintToString(bytes);
+    }
+    // A legacy code page, and UTF-16 without its byte-order mark.
+    const std::string_view unlessWellFormed[] = {
+        "\xB2\xBB\xBF\xCD", {"b\0q\0", 4}, {"\xFF\xFEq\0\0\0", 6}};
+    for (const std::string_view bytes : unlessWellFormed) {
+        EXPECT_TRUE(decodeText(bytes)) << testing::PrintToString(bytes);
+        EXPECT_FALSE(decodeText(bytes, Utf8Bytes::WellFormed)) << testing::PrintToString(bytes);
+    }
+    EXPECT_TRUE(decodeText("\xEF\xBB\xBF不客气", Utf8Bytes::WellFormed));
+}
+
 TEST(Text, NeverCutsInsideACharacter) {
     EXPECT_EQ(utf8Prefix("a中国", 6), "a中");
     EXPECT_EQ(utf8Characters("a中\xE5"), (std::vector<std::string_view>{"a", "中", "\xE5"}));
