@@ -58,7 +58,10 @@ ReadStatus loadConfig(Config& out, const Path& path) {
     const FileContent file = readWholeFile(path);
     if (file.status != ReadStatus::Ok) return file.status;
     if (file.bytes.empty()) return ReadStatus::Missing;
-    for (const ConfigSection& section : configSections()) readSection(out, section, file.bytes);
+    // A text that cannot be read still holds the user's settings.
+    const std::optional<DecodedText> text = decodeText(file.bytes);
+    if (!text) return ReadStatus::Unreadable;
+    for (const ConfigSection& section : configSections()) readSection(out, section, text->text);
     return ReadStatus::Ok;
 }
 

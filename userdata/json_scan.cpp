@@ -13,10 +13,16 @@ std::string_view textFrom(std::string_view text, std::size_t position) {
     return position == npos ? std::string_view{} : text.substr(position);
 }
 
+// JSON lets blanks stand between a key and its colon.
 std::string_view textAfterKey(std::string_view text, std::string_view key) {
-    const std::string label = '"' + std::string(key) + "\":";
-    const std::size_t found = text.find(label);
-    return found == npos ? std::string_view{} : text.substr(found + label.size());
+    const std::string quoted = '"' + std::string(key) + '"';
+    for (std::size_t found = text.find(quoted); found != npos;
+         found = text.find(quoted, found + 1)) {
+        const std::string_view rest = text.substr(found + quoted.size());
+        const std::size_t colon = rest.find_first_not_of(" \t\r\n");
+        if (colon != npos && rest[colon] == ':') return rest.substr(colon + 1);
+    }
+    return {};
 }
 
 }  // namespace

@@ -6,10 +6,11 @@
 // cut short still gives every setting that can be made out.
 namespace zavu {
 
-// From the brace after `"name":` through the one that balances it, or to the end; empty when
-// absent.
+// From the brace after `"name":` (blanks allowed before the colon) through the one that balances
+// it, or to the end; empty when absent.
 std::string_view jsonObject(std::string_view text, std::string_view name);
-// The value after `"key":`, without its quotes; empty when absent.
+// The value after `"key":` (blanks allowed before the colon), without its quotes; empty when
+// absent.
 std::string_view jsonValue(std::string_view object, std::string_view key);
 
 }  // namespace zavu

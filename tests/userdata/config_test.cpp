@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "base/text.h"
 #include "lexicon/shuangpin_scheme.h"
 #include "tests/support/temp_folder.h"
 #include "userdata/config_file.h"
@@ -66,7 +67,13 @@ TEST(ConfigFile, ValuesAreReadTolerantlyAndCorrected) {
         void (*expect)(Config&);
     } cases[] = {
         {R"("input":{"mode": "shuangpin"})", [](Config& c) { c.mode = InputMode::Shuangpin; }},
-        {R"("input":{"mode" :"shuangpin","english":True})", [](Config&) {}},
+        {R"("input":{"mode" :"shuangpin","english":True})",
+         [](Config& c) { c.mode = InputMode::Shuangpin; }},
+        {"\"input\" \r\n\t:{\"hotkeys\":\"mode\" , \"mode\"\t\n : \"shuangpin\"}",
+         [](Config& c) { c.mode = InputMode::Shuangpin; }},
+        {R"("input":{"mode"x:"shuangpin","fullwidth" :true,"english":)"
+         "\n true}",
+         [](Config& c) { c.fullwidth = true; }},
         {R"("input":{"shuangpin_scheme":"custom_c","semi_finals":"ing,uai"})",
          [](Config& c) { c.shuangpin_scheme = ShuangpinScheme::C, c.semi_finals = "ing uai"; }},
         {R"("input":{"zh_key":"none","ch_key":"Apple","sh_key":"x"})",
@@ -119,6 +126,14 @@ TEST(ConfigFile, EditedSettingsSurviveASaveAndALoad) {
     EXPECT_EQ(read(written(config)), config);
 }
 
+TEST(ConfigFile, AUtf16FileIsRead) {
+    Config expected;
+    expected.mode = InputMode::Shuangpin;
+    EXPECT_EQ(
+        read(encodeText(R"({"input" : {"mode" : "shuangpin"}})", TextEncoding::Utf16LittleEndian)),
+        expected);
+}
+
 TEST(ConfigFile, ValuesThatCannotBeWrittenBecomeTheDefaults) {
     Config config;
     config.zh_key = 'x';
@@ -135,6 +150,8 @@ TEST(ConfigFile, TellsMissingFromUnreadableAndReportsAFailedSave) {
     EXPECT_EQ(config, Config{});
     EXPECT_EQ(loadConfig(config, folder.write("empty.json", "")), ReadStatus::Missing);
     EXPECT_EQ(loadConfig(config, folder.path()), ReadStatus::Unreadable);
+    EXPECT_EQ(loadConfig(config, folder.write("wide.json", {"\xFF\xFE\0\0{\0\0\0", 8})),
+              ReadStatus::Unreadable);
     EXPECT_FALSE(saveConfig(config, folder / "empty.json" / "config.json"));
 }
 
