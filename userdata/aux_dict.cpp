@@ -124,13 +124,17 @@ bool AuxDict::removeAt(int position) {
 }
 
 AuxImportResult AuxDict::importFromFile(const Path& path) {
-    const FileContent file = readWholeFile(path);
-    if (isUser1Format(file.bytes)) {
+    const std::optional<DecodedText> file = decodeText(readWholeFile(path).bytes);
+    if (!file) {
+        auxLog("AuxDict::importFromFile: unknown encoding rejected");
+        return {.unknownEncoding = true};
+    }
+    if (isUser1Format(file->text)) {
         auxLog("AuxDict::importFromFile: user1.dic format rejected");
         return {.rejected = true};
     }
     AuxEntryTable imported;
-    readEitherForm(file.bytes, imported);
+    readEitherForm(file->text, imported);
 
     std::unordered_set<std::string> present;
     for (std::size_t i = 0; i < size(); ++i) present.insert(identityOf(m_entries[i]));

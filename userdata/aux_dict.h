@@ -13,8 +13,9 @@ namespace zavu {
 
 struct AuxImportResult {
     int added = 0;
-    int skipped = 0;        // Already present.
-    bool rejected = false;  // The file holds custom phrases.
+    int skipped = 0;               // Already present.
+    bool rejected = false;         // The file holds custom phrases.
+    bool unknownEncoding = false;  // Nothing of the file could be read.
 };
 
 enum class ToneCodeMatch { None, Match, ToneConflict };

@@ -36,7 +36,14 @@ void FileBacked::refresh() {
         m_state = State::Unread;
         return;
     }
-    m_state = parse(content.bytes) ? State::Whole : State::Damaged;
+    std::optional<DecodedText> text = decodeText(content.bytes, m_utf8);
+    m_encoding = text ? text->encoding : TextEncoding::Utf8;
+    if (!text) {
+        parse({});
+        m_state = State::UnknownEncoding;
+    } else {
+        m_state = parse(text->text) ? State::Whole : State::Damaged;
+    }
     // A change that finds nothing to do in this version is no longer a reason to save.
     std::erase_if(m_keptChanges, [](const Change& change) { return !change(); });
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/file.h"
+#include "base/text.h"
 
 namespace zavu {
 
@@ -24,7 +25,12 @@ public:
     // Empty until the first load.
     const Path& path() const { return m_path; }
     // False when the file exists but could not be read, or only in part. It is then never saved.
-    bool readWhole() const { return m_state != State::Unread && m_state != State::Damaged; }
+    bool readWhole() const {
+        return m_state != State::Unread && m_state != State::Damaged &&
+               m_state != State::UnknownEncoding;
+    }
+    // Whether the file holds a form of text that cannot be read, so that none of it was.
+    bool unknownEncoding() const { return m_state == State::UnknownEncoding; }
     // Whether the file has been written, created or deleted since it was read or saved here.
     bool changedOnDisk() const;
 
@@ -40,8 +46,12 @@ protected:
     // must find its entries by content, never by position.
     using Change = std::function<bool()>;
 
-    FileBacked() = default;
+    // A file edited by hand may be UTF-16, and comes to `parse` as UTF-8 all the same.
+    explicit FileBacked(Utf8Bytes utf8 = Utf8Bytes::AsTheyAre) : m_utf8(utf8) {}
     ~FileBacked() = default;
+
+    // That of the version last read; UTF-8 for a file that was missing.
+    TextEncoding encodingRead() const { return m_encoding; }
 
     // Makes the content that of the file, plus any Change that could not be saved yet.
     void loadFile(const Path& path);
@@ -59,7 +69,7 @@ protected:
     bool saveFile(const Path& path);
 
 private:
-    enum class State { Detached, Unread, Damaged, Whole };
+    enum class State { Detached, Unread, UnknownEncoding, Damaged, Whole };
 
     // Another application's save takes a few milliseconds; one that holds the lock longer is stuck,
     // and typing must not wait for it.
@@ -80,8 +90,10 @@ private:
     // Under the lock of `path`.
     bool write(const Path& path);
 
+    Utf8Bytes m_utf8;
     Path m_path;
     State m_state = State::Detached;
+    TextEncoding m_encoding = TextEncoding::Utf8;
     std::optional<FileStamp> m_stamp;
     bool m_edited = false;
     std::vector<Change> m_keptChanges;

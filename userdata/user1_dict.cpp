@@ -78,7 +78,7 @@ bool User1Dict::parse(std::string_view bytes) {
 }
 
 std::string User1Dict::serialize(const Path&) const {
-    return writeUser1File(m_entries, m_layout);
+    return encodeText(writeUser1File(m_entries, m_layout), encodingRead());
 }
 
 void User1Dict::onRead(const FileContent& content) const {
@@ -178,7 +178,12 @@ bool User1Dict::removeAt(int index) {
 User1ImportResult User1Dict::importFromFile(const Path& path) {
     const FileContent file = readWholeFile(path);
     if (file.bytes.empty()) return {.failed = 1};
-    const std::string content = normalizeUser1File(file.bytes);
+    const std::optional<DecodedText> text = decodeText(file.bytes, Utf8Bytes::WellFormed);
+    if (!text) {
+        user1Log("User1Dict::importFromFile: unknown encoding rejected");
+        return {.failed = 1, .unknownEncoding = true};
+    }
+    const std::string content = normalizeUser1File(text->text);
 
     User1ImportResult result{.format = detectImportFormat(content)};
     if (result.format == User1ImportFormat::StrokeList) {

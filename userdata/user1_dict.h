@@ -18,6 +18,7 @@ struct User1ImportResult {
     int failed = 0;   // Unusable lines; 1 for a file that cannot be read.
     User1ImportFormat format = User1ImportFormat::Native;
     bool strokeRejected = false;
+    bool unknownEncoding = false;  // Nothing of the file could be read.
 
     bool operator==(const User1ImportResult&) const = default;
 };
@@ -27,7 +28,8 @@ struct User1ImportResult {
 // next change or load.
 class User1Dict final : public FileBacked {
 public:
-    User1Dict() = default;
+    // The file is the user's to edit, and goes back in the encoding it came in.
+    User1Dict() : FileBacked(Utf8Bytes::WellFormed) {}
     ~User1Dict() { saveKeptChangesAtExit(); }
 
     // Always true: a file that is missing or unreadable leaves the dictionary empty.

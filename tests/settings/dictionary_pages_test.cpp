@@ -1,3 +1,4 @@
+#include "base/text.h"
 #include "tests/settings/settings_fixture.h"
 #include "userdata/aux_dict.h"
 #include "userdata/paths.h"
@@ -49,6 +50,8 @@ TEST_F(DictionaryPagesTest, BadEntriesAndFilesAreRefusedWithNothingChanged) {
         {SettingsPage::AuxDicts, {"ab", "", ""}, {}, "编码与汉字都不能为空。"},
         {SettingsPage::AuxDicts, {"ab", "", "甲\t乙"}, {}, "请检查编码格式。"},
         {SettingsPage::AuxDicts, {}, kTwoPhrases, "这是 user1.dic 格式"},
+        {SettingsPage::CustomPhrases, {}, "aa\t1\n\xB1\xFB\n", "无法识别这个文件的编码"},
+        {SettingsPage::AuxDicts, {}, {"\xFF\xFE\0\0a\0\0\0", 8}, "无法识别这个文件的编码"},
     };
     openAuxDict();
     openPhrases();
@@ -123,6 +126,35 @@ TEST_F(DictionaryPagesTest, DictionaryReadInPartIsNotSavedBack) {
     runCommand("添加");
     EXPECT_THAT(user.told, ElementsAre(HasSubstr("无法完整读取")));
     EXPECT_EQ(read("tong.dic"), truncated);
+}
+
+TEST_F(DictionaryPagesTest, AUtf16FileTakesNewPhrasesInItsOwnEncoding) {
+    constexpr std::string_view kFile = "// 我的短语\r\nbq\t5\r\n不客气\r\n";
+    write("user1.dic", encodeText(kFile, TextEncoding::Utf16LittleEndian));
+    editor.switchPage(SettingsPage::CustomPhrases);
+    EXPECT_THAT(rows(), ElementsAre("bq    不客气"));
+    EXPECT_THAT(view().list->summary().lines, IsEmpty());
+
+    user.types = {"sy", "上午好", "2"};
+    runCommand("添加");
+    EXPECT_THAT(user.told, IsEmpty());
+    EXPECT_EQ(read("user1.dic"), encodeText(std::string(kFile) + "\r\n\r\nsy\t2\r\n上午好\r\n",
+                                            TextEncoding::Utf16LittleEndian));
+}
+
+TEST_F(DictionaryPagesTest, AFileInAnUnknownEncodingIsExplainedAndNeverSavedOver) {
+    constexpr std::string_view kLegacyCodePage = "bq\t5\r\n\xB2\xBB\xBF\xCD\xC6\xF8\r\n";
+    write("user1.dic", kLegacyCodePage);
+    editor.switchPage(SettingsPage::CustomPhrases);
+    EXPECT_THAT(rows(), IsEmpty());
+    EXPECT_THAT(view().list->summary().lines,
+                ElementsAre(HasSubstr("「自定义词典 user1.dic」的文件编码无法识别"),
+                            HasSubstr("另存为 UTF-8 或 Unicode")));
+
+    user.types = {"sy", "上午好"};
+    runCommand("添加");
+    EXPECT_THAT(user.told, ElementsAre(HasSubstr("文件编码无法识别")));
+    EXPECT_EQ(read("user1.dic"), kLegacyCodePage);
 }
 
 TEST_F(DictionaryPagesTest, EditingAStrokeEntryKeepsItsStrokeCount) {

@@ -164,14 +164,31 @@ TEST_F(Aux, ImportsBothFormsOnceAndRefusesCustomPhrases) {
     ASSERT_TRUE(source.save(folder / "source.dic"));
 
     load("abc\tx\n");
-    EXPECT_THAT(dict.importFromFile(folder / "source.dic"), FieldsAre(5, 1, false));
+    EXPECT_THAT(dict.importFromFile(folder / "source.dic"), FieldsAre(5, 1, false, false));
     EXPECT_THAT(
         dict.importFromFile(folder.write("marked.txt", "\xEF\xBB\xBF# c\nb\ty\nn\tn\nn\tn")),
-        FieldsAre(1, 2, false));
+        FieldsAre(1, 2, false, false));
     EXPECT_THAT(dict.importFromFile(folder.write("phrases.dic", "new\t1\ntext\n")),
-                FieldsAre(0, 0, true));
-    EXPECT_THAT(dict.importFromFile(folder / "missing.txt"), FieldsAre(0, 0, false));
-    EXPECT_EQ(dict.size(), 7u);
+                FieldsAre(0, 0, true, false));
+    EXPECT_THAT(dict.importFromFile(folder / "missing.txt"), FieldsAre(0, 0, false, false));
+    EXPECT_THAT(dict.importFromFile(folder.write(
+                    "wide.txt", encodeText("w\t文\r\n", TextEncoding::Utf16LittleEndian))),
+                FieldsAre(1, 0, false, false));
+    EXPECT_THAT(dict.importFromFile(folder.write("wide.txt", {"\xFF\xFE\0\0w\0\0\0", 8})),
+                FieldsAre(0, 0, false, true));
+    EXPECT_EQ(dict.size(), 8u);
+}
+
+TEST_F(Aux, ATextFormInUtf16IsReadAndOneInAnUnknownEncodingNeverSaved) {
+    load(encodeText("# 近义\r\nkx\t开心\tkai xin\t3\r\n", TextEncoding::Utf16BigEndian));
+    EXPECT_EQ(chars(dict.search("kx", 9, true)), "开心");
+
+    const std::string unknown("\0\0\xFE\xFF\0\0\0k", 8);
+    EXPECT_FALSE(load(unknown));
+    EXPECT_TRUE(dict.unknownEncoding());
+    ASSERT_TRUE(dict.add("kx", "", "开心", "", 1));
+    EXPECT_FALSE(dict.save(dict.path()));
+    EXPECT_EQ(folder.read("codes.txt"), unknown);
 }
 
 }  // namespace

@@ -111,6 +111,51 @@ TEST_F(Phrases, ARewriteKeepsTheCommentsAndTheLineEnds) {
     }
 }
 
+// As Notepad saves it as "Unicode".
+constexpr std::string_view kWideFile =
+    "// 我的短语\r\nbq\t5\r\n不客气\r\n\r\n\r\nsy\t2\r\n上午好\r\n";
+
+TEST_F(Phrases, AUtf16FileIsReadAndRewrittenInItsOwnEncoding) {
+    for (const auto encoding : {TextEncoding::Utf16LittleEndian, TextEncoding::Utf16BigEndian}) {
+        SCOPED_TRACE(static_cast<int>(encoding));
+        load(encodeText(kWideFile, encoding));
+        ASSERT_EQ(summary(), "bq=不客气*5|sy=上午好*2");
+
+        dict.recordUse("bq", "不客气");
+        ASSERT_TRUE(dict.add({"xx"}, "谢谢", 1));
+        ASSERT_TRUE(dict.save(dict.path()));
+        EXPECT_EQ(folder.read("user1.dic"),
+                  encodeText("// 我的短语\r\nbq\t6\r\n不客气\r\n\r\n\r\nsy\t2\r\n上午好\r\n"
+                             "\r\n\r\nxx\t1\r\n谢谢\r\n",
+                             encoding));
+    }
+}
+
+TEST_F(Phrases, AFileInAnEncodingItCannotReadIsNeverSavedOver) {
+    const std::string_view unreadable[] = {
+        "bq\t5\r\n\xB2\xBB\xBF\xCD\xC6\xF8\r\n",  // The legacy code page of Chinese Windows.
+        {"\xFF\xFE\0\0b\0\0\0", 8},
+        {"b\0q\0\t\0"
+         "5\0\n\0x\0",
+         12},
+        "\xFF\xFE\x3D\xD8",
+    };
+    for (const std::string_view bytes : unreadable) {
+        SCOPED_TRACE(testing::PrintToString(bytes));
+        load(bytes);
+        EXPECT_TRUE(dict.unknownEncoding());
+        EXPECT_TRUE(dict.empty());
+        dict.recordUse("bq", "不客气");
+        ASSERT_TRUE(dict.add({"xx"}, "谢谢", 1));
+        EXPECT_FALSE(dict.save(dict.path()));
+        EXPECT_EQ(folder.read("user1.dic"), bytes);
+
+        User1Dict importer;
+        EXPECT_EQ(importer.importFromFile(folder / "user1.dic"),
+                  (User1ImportResult{.failed = 1, .unknownEncoding = true}));
+    }
+}
+
 TEST_F(Phrases, RefusesATextThatTheReaderWouldCutAsAComment) {
     const std::pair<std::string_view, bool> cases[] = {
         {"价格 // 含税\n//第二行\n第三行 http://x.cn/a", false},
@@ -141,7 +186,7 @@ TEST(PhrasePreview, IsOneLineThatSplitsNoCharacter) {
 TEST_F(Phrases, ImportRecognisesEachFormatAndMerges) {
     using enum User1ImportFormat;
     const struct {
-        std::string_view file;
+        std::string file;
         User1ImportResult result;
         std::string_view entries;
     } cases[] = {
@@ -154,6 +199,9 @@ TEST_F(Phrases, ImportRecognisesEachFormatAndMerges) {
          "a,b,c=old*1|a=w*0|b=x*4|c=y*0|d,e,q=z*0"},
         {"hs\t2\t十", {0, 0, 0, 0, StrokeList, true}, "a,b,c=old*1"},
         {"", {0, 0, 0, 1, Native}, "a,b,c=old*1"},
+        {encodeText("b\ts\t宽\r\n", TextEncoding::Utf16LittleEndian),
+         {1, 0, 0, 0, OneCodeList},
+         "a,b,c=old*1|b=宽*0"},
     };
     for (const auto& [file, result, entries] : cases) {
         load("a\tb\tc\t1\nold");

@@ -36,6 +36,19 @@ TEST_F(UserDict, ReadsWhatItCanOfEachLine) {
                     UserDictEntry{"的", "d", 4294967295, 3}, UserDictEntry{"饿", "e", 5, 0}));
 }
 
+TEST_F(UserDict, AUtf16FileIsReadAndOneInAnUnknownEncodingNeverSaved) {
+    load(encodeText("nihao\t你好\t12\t3\r\n", TextEncoding::Utf16LittleEndian));
+    EXPECT_THAT(dict.entries(), ElementsAre(UserDictEntry{"你好", "nihao", 12, 3}));
+    dict.learn("nihao", "你好", 0);
+    EXPECT_EQ(folder.read("user.txt"), formatText("nihao\t你好\t15\t%u\n", currentDay()));
+
+    const std::string unknown("\xFF\xFE\0\0n\0\0\0", 8);
+    load(unknown);
+    EXPECT_TRUE(dict.unknownEncoding());
+    dict.learn("nihao", "你好", 0);
+    EXPECT_EQ(folder.read("user.txt"), unknown);
+}
+
 TEST_F(UserDict, LearningRaisesRareWordsFastestAndReachesTheFile) {
     load("");
     const std::pair<std::uint32_t, std::uint32_t> steps[] = {

@@ -21,8 +21,7 @@ AuxDictList::AuxDictList(const EditableAuxDict& dict, SettingsBridge& bridge)
     : FileList({.dictionaryName = dict.name,
                 .addTitle = "添加辅助词条",
                 .editTitle = "编辑辅助词条",
-                .entryRefused = "保存失败: 请检查编码格式。",
-                .importRefused = "这是 user1.dic 格式, 请到「自定义词典」页导入。"}),
+                .entryRefused = "保存失败: 请检查编码格式。"}),
       m_stem(dict.stem),
       m_bridge(bridge) {}
 
@@ -72,10 +71,11 @@ bool AuxDictList::store(OptionalRow row, const Fields& fields) {
                : m_dict.add(code, code2, chars, reading, frequency);
 }
 
-std::optional<std::string> AuxDictList::import(const Path& file) {
+FileList::Imported AuxDictList::import(const Path& file) {
     const AuxImportResult result = m_dict.importFromFile(file);
-    if (result.rejected) return std::nullopt;
-    return formatText("新增 %d 条, 跳过重复 %d 条", result.added, result.skipped);
+    if (result.unknownEncoding) return {.refusal = kImportEncodingUnknown};
+    if (result.rejected) return {.refusal = "这是 user1.dic 格式, 请到「自定义词典」页导入。"};
+    return {formatText("新增 %d 条, 跳过重复 %d 条", result.added, result.skipped)};
 }
 
 }  // namespace zavu

@@ -23,8 +23,7 @@ CustomPhraseList::CustomPhraseList()
     : FileList({.dictionaryName = "自定义词典 user1.dic",
                 .addTitle = "添加自定义词条",
                 .editTitle = "编辑自定义词条",
-                .entryRefused = "保存失败: 请检查编码格式(字母/数字, ≤30 字节)。",
-                .importRefused = "这是笔画码格式, 不能导入自定义词典。"}) {}
+                .entryRefused = "保存失败: 请检查编码格式(字母/数字, ≤30 字节)。"}) {}
 
 void CustomPhraseList::reload() {
     m_dict.load(user1Path());
@@ -65,11 +64,12 @@ bool CustomPhraseList::store(OptionalRow row, const Fields& fields) {
     return row ? m_dict.updateAt(*row, codes, text, weight) : m_dict.add(codes, text, weight);
 }
 
-std::optional<std::string> CustomPhraseList::import(const Path& file) {
+FileList::Imported CustomPhraseList::import(const Path& file) {
     const User1ImportResult result = m_dict.importFromFile(file);
-    if (result.strokeRejected) return std::nullopt;
-    return formatText("新增 %d 条, 合并 %d 条, 跳过 %d 条, 失败 %d 行", result.added, result.merged,
-                      result.skipped, result.failed);
+    if (result.unknownEncoding) return {.refusal = kImportEncodingUnknown};
+    if (result.strokeRejected) return {.refusal = "这是笔画码格式, 不能导入自定义词典。"};
+    return {formatText("新增 %d 条, 合并 %d 条, 跳过 %d 条, 失败 %d 行", result.added,
+                       result.merged, result.skipped, result.failed)};
 }
 
 }  // namespace zavu

@@ -14,14 +14,14 @@ public:
     std::string rowText(int row) const override;
 
 private:
-    bool readWhole() const override { return m_dict.readWhole(); }
+    const FileBacked& file() const override { return m_dict; }
     bool save() override { return m_dict.save(m_dict.path()); }
     std::string identityOf(int row) const override;
     Fields fieldsOf(OptionalRow row) const override;
     std::string_view problemWith(const Fields& fields) const override;
     bool store(OptionalRow row, const Fields& fields) override;
     void remove(int row) override { m_dict.removeAt(row); }
-    std::optional<std::string> import(const Path& file) override;
+    Imported import(const Path& file) override;
 
     User1Dict m_dict;
 };

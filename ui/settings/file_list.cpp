@@ -19,6 +19,17 @@ void FileList::runCommand(int button, int row, Prompts& prompts) {
     if (button == kImport) importFile(prompts);
 }
 
+ListSummary FileList::summary() const {
+    return {.lines = unusableFileLines(), .callsForAction = true};
+}
+
+std::vector<std::string> FileList::unusableFileLines() const {
+    if (!file().unknownEncoding()) return {};
+    return {formatText("「%s」的文件编码无法识别, 其中的词条未能读入, 文件也不会被改写。",
+                       std::string(m_texts.dictionaryName).c_str()),
+            "请用记事本打开它, 另存为 UTF-8 或 Unicode 编码后再来此页。"};
+}
+
 void FileList::editEntry(OptionalRow row, Prompts& prompts) {
     const std::string identity = row ? identityOf(*row) : "";
     Fields fields = fieldsOf(row);
@@ -54,18 +65,20 @@ void FileList::importFile(Prompts& prompts) {
                                  std::string(m_texts.dictionaryName) + "」吗？";
     if (!prompts.confirm(question) || !beginChange(prompts)) return;
 
-    const std::optional<std::string> report = import(*file);
-    if (!report) {
-        prompts.warn(m_texts.importRefused);
+    const Imported imported = import(*file);
+    if (!imported.refusal.empty()) {
+        prompts.warn(imported.refusal);
     } else if (finishChange(prompts)) {
-        prompts.inform("导入完成", *report);
+        prompts.inform("导入完成", imported.report);
     }
 }
 
 bool FileList::beginChange(Prompts& prompts) {
     reload();
-    if (readWhole()) return true;
-    prompts.warn("保存失败: 词典文件无法完整读取, 为避免丢失词条未作改动。");
+    if (file().readWhole()) return true;
+    const std::vector<std::string> unusable = unusableFileLines();
+    prompts.warn(unusable.empty() ? "保存失败: 词典文件无法完整读取, 为避免丢失词条未作改动。"
+                                  : join(unusable, "\n"));
     return false;
 }
 

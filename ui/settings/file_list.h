@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "ui/settings/dictionary_list.h"
+#include "userdata/file_backed.h"
 
 namespace zavu {
 
@@ -12,6 +13,8 @@ class FileList : public DictionaryList {
 public:
     std::span<const std::string_view> toolbar() const final;
     void runCommand(int button, int row, Prompts& prompts) final;
+    // Why the file cannot be used, when it cannot.
+    ListSummary summary() const override;
 
 protected:
     using Fields = std::vector<DialogField>;
@@ -23,13 +26,19 @@ protected:
         std::string_view addTitle;
         std::string_view editTitle;
         std::string_view entryRefused;
-        std::string_view importRefused;
     };
+
+    struct Imported {
+        std::string report;
+        std::string_view refusal;  // For a file of the wrong kind; nothing was imported.
+    };
+    static constexpr std::string_view kImportEncodingUnknown =
+        "无法识别这个文件的编码, 请先用记事本将它另存为 UTF-8 或 Unicode 编码。";
 
     explicit FileList(const Texts& texts) : m_texts(texts) {}
 
 private:
-    virtual bool readWhole() const = 0;
+    virtual const FileBacked& file() const = 0;
     [[nodiscard]] virtual bool save() = 0;
 
     // What tells the entry from the others, wherever it stands and however often it was used.
@@ -39,13 +48,13 @@ private:
     virtual std::string_view problemWith(const Fields& fields) const = 0;
     virtual bool store(OptionalRow row, const Fields& fields) = 0;
     virtual void remove(int row) = 0;
-    // The report for the user; none for a file of the wrong kind.
-    virtual std::optional<std::string> import(const Path& file) = 0;
+    virtual Imported import(const Path& file) = 0;
 
     void editEntry(OptionalRow row, Prompts& prompts);
     void deleteEntry(int row, Prompts& prompts);
     void importFile(Prompts& prompts);
     bool beginChange(Prompts& prompts);
+    std::vector<std::string> unusableFileLines() const;
     bool finishChange(Prompts& prompts);
     OptionalRow findEntry(const std::string& identity, int formerRow) const;
 

@@ -198,7 +198,8 @@ SettingsLayout layoutPage(const FrameLayout& frame, SettingsPage page, const Set
             bottom -= dpi(6) + rowsHeight;
             itemsTop = bottom + dpi(6);
         } else {
-            top += rowsHeight;
+            // The items stand above this list, and a summary, when there is one, between them.
+            top += rowsHeight + (list->summary ? dpi(48) : 0);
         }
         layout.list = layoutList(frame, top, bottom, list->rowCount);
         layout.toolbarButtons = list->toolbarButtons;

@@ -193,7 +193,8 @@ void SettingsEditor::openList() {
 void SettingsEditor::updateLayout() {
     std::optional<ListShape> shape;
     if (m_view.list) {
-        shape = {m_view.list->rowCount(), static_cast<int>(m_view.list->toolbar().size())};
+        shape = {m_view.list->rowCount(), static_cast<int>(m_view.list->toolbar().size()),
+                 !m_view.list->summary().lines.empty()};
         m_view.selectedRow = std::max(0, std::min(m_view.selectedRow, shape->rowCount - 1));
     }
     const FrameLayout frame = m_view.layout.frame;

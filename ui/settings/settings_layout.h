@@ -93,6 +93,7 @@ struct SettingsHit {
 struct ListShape {
     int rowCount = 0;
     int toolbarButtons = 0;
+    bool summary = false;  // Lines of text above the list.
 };
 
 struct SettingsLayout {
