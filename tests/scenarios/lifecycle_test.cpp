@@ -108,6 +108,16 @@ TEST(Lifecycle, AChangedConfigurationIsPickedUpWithinASecond) {
     EXPECT_EQ(scenario.type("wo<Space>,"), "a我,");
 }
 
+TEST(Lifecycle, AConfigurationEditedByHandKeepsItsSettingsThroughASwitch) {
+    Scenario scenario({.moreWords = "无言 u2-ian2 100 n\n无疑 u2-i2 100 n\n",
+                       .userFiles = {{"config.json",
+                                      "{\r\n  \"input\" : {\"mode\" : \"shuangpin\",\r\n"
+                                      "    \"english\"\t: false}\r\n}\r\n"}}});
+    EXPECT_EQ(scenario.type("uimd<Space>"), "无言");
+    scenario.type("<Shift>");
+    EXPECT_EQ(scenario.savedConfig(), (Config{.mode = InputMode::Shuangpin, .english = true}));
+}
+
 TEST(Lifecycle, AModeSwitchedWhileTheFileIsHeldIsSavedWithTheNext) {
     Scenario scenario;
     const Path path = scenario.userPath("config.json");

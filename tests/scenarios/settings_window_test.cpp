@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "base/system.h"
+#include "base/text.h"
 #include "tests/scenarios/resource_use.h"
 #include "tests/scenarios/tool_windows.h"
 #include "tests/settings/settings_targets.h"
@@ -226,6 +227,46 @@ TEST(SettingsWindow, EditedDictionariesAreFoundByTyping) {
                     testing::AllOf(HasSubstr("丙"), Not(HasSubstr("乙"))));
         user.close();
     }
+}
+
+// As Notepad saves it as "Unicode".
+std::string wideFile(std::string_view text) {
+    return encodeText(text, TextEncoding::Utf16LittleEndian);
+}
+
+TEST(SettingsWindow, AUtf16PhraseFileIsUsedAndAddedToInItsOwnEncoding) {
+    Scenario scenario({.userFiles = {{"user1.dic", wideFile("// 我的短语\r\nbq\t5\r\n不客气\r\n\r\n"
+                                                            "\r\nsy\t2\r\n上午好\r\n")}}});
+    SettingsUser user(scenario, SettingsPage::CustomPhrases);
+    EXPECT_EQ(user.type("bq/<Space>"), "不客气");
+    EXPECT_EQ(scenario.userFile("user1.dic"),
+              wideFile("// 我的短语\r\nbq\t6\r\n不客气\r\n\r\n\r\nsy\t2\r\n上午好\r\n"));
+
+    user.command(kAdd, {filling(L"添加自定义词条", {L"xx", L"谢谢", L"1"})});
+    EXPECT_EQ(user.type("xx/<Space>"), "谢谢");
+    EXPECT_EQ(user.type("sy/<Space>"), "上午好");
+    EXPECT_EQ(scenario.userFile("user1.dic"),
+              wideFile("// 我的短语\r\nbq\t6\r\n不客气\r\n\r\n\r\nsy\t3\r\n上午好\r\n"
+                       "\r\n\r\nxx\t2\r\n谢谢\r\n"));
+    user.close();
+}
+
+TEST(SettingsWindow, APhraseFileInAnEncodingItCannotReadIsExplainedAndKept) {
+    const std::string legacyCodePage = "bq\t5\r\n\xB2\xBB\xBF\xCD\xC6\xF8\r\n";
+    Scenario scenario({.userFiles = {{"user1.dic", legacyCodePage}}});
+    SettingsUser user(scenario, SettingsPage::CustomPhrases);
+    scenario.screenshot("custom-phrases-unknown-encoding");
+
+    bool warned = false;
+    const Answer warning = {kDictionaryCaption, [&](HWND) {
+                                warned = true;
+                                queueKeys("<Enter>");
+                            }};
+    user.command(kAdd, {filling(L"添加自定义词条", {L"xx", L"谢谢"}), warning});
+    EXPECT_TRUE(warned);
+    EXPECT_EQ(user.type("bq/<Esc>xx/<Esc>"), "");
+    EXPECT_EQ(scenario.userFile("user1.dic"), legacyCodePage);
+    user.close();
 }
 
 TEST(SettingsWindow, DeletingTheLastUserWordLastsOnceItCanBeSaved) {
