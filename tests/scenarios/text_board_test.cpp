@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/text.h"
 #include "tests/scenarios/resource_use.h"
 #include "tests/scenarios/tool_windows.h"
 #include "ui/board/board_layout.h"
@@ -131,9 +132,23 @@ TEST(TextBoard, AddsEditsAndDeletesEntries) {
 
 TEST(TextBoard, ADamagedFileGivesWhatItCan) {
     Scenario scenario(
-        {.userFiles = {{kSymbolsFile, "\xFF\xFE\t\n\t5\n甲\t99999999999\n\xE4\xB9"}}});
+        {.userFiles = {{kSymbolsFile, "\xFF\xFF\t\n\t5\n甲\t99999999999\n\xE4\xB9"}}});
     Board().pressCell(1);
     EXPECT_EQ(scenario.document(), "甲");
+}
+
+TEST(TextBoard, AUtf16FileIsReadAndABrokenOneLeftAlone) {
+    const std::string wide = encodeText("甲\t0\r\n乙\t0\r\n", TextEncoding::Utf16LittleEndian);
+    {
+        Scenario scenario({.userFiles = {{kSymbolsFile, wide}}});
+        Board().pressCell(1);
+        EXPECT_EQ(scenario.document(), "乙");
+    }
+    const std::string cutShort = wide.substr(0, wide.size() - 1);
+    Scenario scenario({.userFiles = {{kSymbolsFile, cutShort}}});
+    Board().pressCell(1);
+    EXPECT_NE(scenario.document(), "乙");
+    EXPECT_EQ(scenario.userFile(kSymbolsFile), cutShort);
 }
 
 TEST(TextBoard, AFileThatCannotBeReadIsLeftAlone) {
