@@ -24,12 +24,13 @@ constexpr char kUsage[] = R"(usage: zavu_bench [OPTION]... DICTIONARY < LINES
   --page             print the whole first page, separated by TABs
   --panel            after each page, print the rows of the list under it, separated by TABs
   --no-fuzzy         match z, c and s only as typed, not also as zh, ch and sh
+  --flat             with --syllables, type zh, ch and sh as z, c and s
 )";
 
 struct Options {
     Config config;
     bool syllables = false;
-    bool tones = false;
+    Spelling spelling;
     bool wholePage = false;
     bool panel = false;
     Path dictionary;
@@ -54,7 +55,9 @@ std::optional<Options> parseOptions(std::span<char*> arguments) {
         } else if (argument == "--syllables") {
             options.syllables = true;
         } else if (argument == "--tones") {
-            options.tones = true;
+            options.spelling.tones = true;
+        } else if (argument == "--flat") {
+            options.spelling.flat = true;
         } else if (argument == "--page") {
             options.wholePage = true;
         } else if (argument == "--panel") {
@@ -135,7 +138,7 @@ int runBenchmark(const Options& options) {
     for (std::string line; std::getline(std::cin, line);) {
         const std::string_view text = trimBlanks(line);
         auto page =
-            typeLine(*state, speller ? speller->keysOf(text, options.tones) : text, keyTimes);
+            typeLine(*state, speller ? speller->keysOf(text, options.spelling) : text, keyTimes);
         if (!options.wholePage) page.resize(1);
         std::puts(join(page, "\t").c_str());
         if (options.panel) std::puts(join(panelRows(state->panel), "\t").c_str());
