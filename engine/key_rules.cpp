@@ -116,6 +116,12 @@ std::string_view twinInitialOf(std::string_view syllable) {
     return syllable.starts_with(retroflex) ? flat : retroflex;
 }
 
+std::vector<std::string_view> twinInitialsOf(std::span<const std::string> syllables) {
+    std::vector<std::string_view> initials;
+    for (const std::string& syllable : syllables) initials.push_back(twinInitialOf(syllable));
+    return initials;
+}
+
 bool spellsTwinInitial(std::string_view spelling, std::string_view twinInitial) {
     if (twinInitial.empty() || !spelling.starts_with(twinInitial)) return false;
     // z, c and s also begin zh, ch and sh, which are then as typed.

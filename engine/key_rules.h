@@ -1,7 +1,9 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/typed_input.h"
 #include "lexicon/pinyin_parser.h"
@@ -49,6 +51,7 @@ std::string fuzzyInitialVariant(std::string_view syllable);
 Readings readingsWithFuzzyTwin(std::string_view syllable);
 // The initial of the syllable's fuzzy twin while its pair is on: zh for zi, z for zhi; else empty.
 std::string_view twinInitialOf(std::string_view syllable);
+std::vector<std::string_view> twinInitialsOf(std::span<const std::string> syllables);
 // The spelling begins with that initial, and with the other one it is a syllable as well: zhua has
 // no twin, so the keys of zua type it.
 bool spellsTwinInitial(std::string_view spelling, std::string_view twinInitial);

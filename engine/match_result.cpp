@@ -1,13 +1,17 @@
 #include "engine/match_result.h"
 
+#include <algorithm>
+
 namespace zavu {
 namespace {
 
 constexpr float kFirstSpecialScore = 1000;
-// A score is the logarithm of a word's probability, 30 points to a factor of e, so a word that only
-// a fuzzy twin spells comes first only when it is about 150 times as likely as one spelled as
-// typed.
-constexpr float kFuzzyTwinScorePenalty = 150;
+// A score is the logarithm of a word's probability, 30 points to a factor of e. Many who type z, c
+// and s for zh, ch and sh do so everywhere, so their twin need only be about five times as likely
+// as a word spelled as typed; one who spells zh, ch or sh tells them apart, and a twin must then be
+// about 150 times as likely.
+constexpr float kFuzzyTwinPenalty = 50;
+constexpr float kTwinPenaltyWhereSpelledApart = 150;
 
 std::string_view textOf(const MainDict& dict, EntryIndex entry, std::string_view ownText) {
     return entry >= 0 ? dict.entryAt(entry).wordText() : ownText;
@@ -66,12 +70,15 @@ MatchList searchByKey(DictSearchContext& context, std::string_view key,
     return results;
 }
 
-void lowerFuzzyTwinScore(MatchResult& result) {
-    result.score = fuzzyTwinScore(result.score);
+float fuzzyTwinPenalty(std::span<const std::string_view> twinInitials) {
+    // A twin of one letter is that of a syllable spelled with zh, ch or sh.
+    const bool spelledApart = std::ranges::any_of(
+        twinInitials, [](std::string_view initial) { return initial.size() == 1; });
+    return spelledApart ? kTwinPenaltyWhereSpelledApart : kFuzzyTwinPenalty;
 }
 
-float fuzzyTwinScore(float score) {
-    return score - kFuzzyTwinScorePenalty;
+void lowerScores(MatchList& results, float by) {
+    for (MatchResult& result : results) result.score -= by;
 }
 
 std::string_view leftText(const MainDict& dict, const MatchResult& candidate) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,10 +64,11 @@ MatchResult specialCandidate(int index);
 
 MatchList searchByKey(DictSearchContext& context, std::string_view key,
                       const SearchOptions& options = {});
-// For a word that only a fuzzy twin of the typed syllables spells, such as 实际 for siji: it comes
-// after the words spelled as typed unless it is far commoner.
-void lowerFuzzyTwinScore(MatchResult& result);
-float fuzzyTwinScore(float score);
+// What a word loses where only a fuzzy twin of the typed syllables spells it, such as 实际 for
+// siji, so that it comes after the words spelled as typed unless it is far commoner. `twinInitials`
+// are those of the typed syllables, as twinInitialOf gives them.
+float fuzzyTwinPenalty(std::span<const std::string_view> twinInitials);
+void lowerScores(MatchList& results, float by);
 
 // The views point into the dictionary or the candidate.
 std::string_view leftText(const MainDict& dict, const MatchResult& candidate);

@@ -90,13 +90,13 @@ public:
                std::size_t begin)
         : m_dict(dict), m_span(span), m_tones(tones), m_begin(begin) {}
 
-    // The words of a key with a fuzzy twin's reading count for less.
-    void addKey(std::string_view key, bool twin) {
+    // The words of a key with a fuzzy twin's reading lose `penalty`.
+    void addKey(std::string_view key, float penalty) {
         const KeyIndex& index = m_dict.keyIndex();
-        if (!isCharacter()) return addEntries(index.find(key), true, twin);
+        if (!isCharacter()) return addEntries(index.find(key), true, penalty);
         const auto entriesByTone = index.findWithEachTone(key);
         for (std::size_t tone = 0; tone < entriesByTone.size(); ++tone) {
-            addEntries(entriesByTone[tone], tone == 0, twin);
+            addEntries(entriesByTone[tone], tone == 0, penalty);
         }
     }
 
@@ -122,20 +122,19 @@ private:
         return word.found() && m_dict.entryAt(word.entry).posTag() == tag;
     }
 
-    void addEntries(std::span<const EntryIndex> entries, bool keyIsToneless, bool twin) {
+    void addEntries(std::span<const EntryIndex> entries, bool keyIsToneless, float penalty) {
         for (const EntryIndex index : entries) {
             const DictEntry& word = m_dict.entryAt(index);
             if (std::cmp_not_equal(word.numSyllables(), m_span.size())) continue;
             // The end of such a word would be composed a second time.
             if (word.hasUnstoredSyllables()) continue;
-            scoreComposeWord(index, word, twin);
+            scoreComposeWord(index, word, penalty);
             if (keyIsToneless) noteStandIns(index, word);
         }
     }
 
-    void scoreComposeWord(EntryIndex index, const DictEntry& word, bool twin) {
-        float score = isCharacter() ? characterScore(word) : longWordScore(word);
-        if (twin) score = fuzzyTwinScore(score);
+    void scoreComposeWord(EntryIndex index, const DictEntry& word, float penalty) {
+        const float score = (isCharacter() ? characterScore(word) : longWordScore(word)) - penalty;
         const std::optional<WordSlot> slot = classSlot(word);
         const bool isBest = slot != WordSlot::Conjunction && score > m_path[WordSlot::Best].score;
         const bool isBestOfClass = slot && score > m_path[*slot].score;
@@ -236,7 +235,7 @@ std::vector<std::vector<bool>> twinReadingsOf(std::span<const Readings> position
 std::vector<ComposePath> wordsBeginningAt(const MainDict& dict, std::span<const Readings> positions,
                                           std::span<const int> tones,
                                           std::span<const std::vector<bool>> twinReadings,
-                                          std::size_t begin) {
+                                          float twinPenalty, std::size_t begin) {
     const std::size_t longest = std::min(SpanTable::kMaxSpan, positions.size() - begin);
     std::vector<ComposePath> row;
     SpanKeys spanKeys;
@@ -246,7 +245,9 @@ std::vector<ComposePath> wordsBeginningAt(const MainDict& dict, std::span<const 
         if (spanKeys.keys().empty()) break;
 
         SpanFiller filler(dict, span, tones, begin);
-        for (const SpanKeys::Key& key : spanKeys.keys()) filler.addKey(key.text, key.twin);
+        for (const SpanKeys::Key& key : spanKeys.keys()) {
+            filler.addKey(key.text, key.twin ? twinPenalty : 0);
+        }
         row.push_back(std::move(filler).finish());
     }
     return row;
@@ -262,9 +263,10 @@ SpanTable::SpanTable(const MainDict& dict, std::span<const Readings> positions,
                      std::span<const int> tones, std::span<const std::string_view> twinInitials)
     : m_dict(dict) {
     const std::vector<std::vector<bool>> twinReadings = twinReadingsOf(positions, twinInitials);
+    const float twinPenalty = fuzzyTwinPenalty(twinInitials);
     m_rows.reserve(positions.size());
     for (std::size_t i = 0; i < positions.size(); ++i) {
-        m_rows.push_back(wordsBeginningAt(dict, positions, tones, twinReadings, i));
+        m_rows.push_back(wordsBeginningAt(dict, positions, tones, twinReadings, twinPenalty, i));
     }
     for (std::size_t i = 0; i < positions.size(); ++i) preferSurnameBeforeName(i);
 }

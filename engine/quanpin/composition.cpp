@@ -98,9 +98,8 @@ std::optional<MatchResult> composeCut(const Pipeline& run, std::span<const std::
     };
     if (auto pair = composePair(run.dict(), syllables, tones.back()); isNew(pair)) return pair;
     if (!composeEnabled()) return std::nullopt;
-    std::vector<std::string_view> twinInitials;
-    for (const std::string& syllable : syllables) twinInitials.push_back(twinInitialOf(syllable));
-    auto sequence = composeMulti(run.dict(), readingsWithTwins(syllables), tones, twinInitials);
+    auto sequence =
+        composeMulti(run.dict(), readingsWithTwins(syllables), tones, twinInitialsOf(syllables));
     return isNew(sequence) ? sequence : std::nullopt;
 }
 

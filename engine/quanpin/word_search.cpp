@@ -192,10 +192,12 @@ private:
             const std::string key = join(variant) + m_parsed.remainder;
             if (key == m_parsed.joinedDecomposed) continue;
             MatchList found = searchExactly(key);
-            std::ranges::for_each(found, lowerFuzzyTwinScore);
+            lowerScores(found, twinPenalty());
             appendNewEntries(std::move(found));
         }
     }
+
+    float twinPenalty() const { return fuzzyTwinPenalty(twinInitialsOf(m_syllables)); }
 
     // No word ends in the erhua, so the r begins the next syllable, like any other trailing letter.
     void readRAsLetter() {
@@ -245,7 +247,7 @@ private:
             if (combination == m_syllables) continue;
             MatchList found = searchExactly(join(combination));
             sylMatchFilter(m_dict, found, combination);
-            std::ranges::for_each(found, lowerFuzzyTwinScore);
+            lowerScores(found, twinPenalty());
             appendResults(m_results, std::move(found));
         }
     }

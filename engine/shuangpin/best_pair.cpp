@@ -46,6 +46,7 @@ public:
     Split(const InputState& state, const Composition& composition, int leftLength)
         : m_state(state),
           m_twins(composition.twinInitials, state.dicts.twinCodes),
+          m_twinPenalty(fuzzyTwinPenalty(composition.twinInitials)),
           m_leftLength(leftLength),
           m_rightLength(composition.size() - leftLength),
           m_leftKeys(wordsOf(std::span(composition.allBases).first(leftLength), 0)),
@@ -138,25 +139,29 @@ private:
     void score(AutoComposeCand& pairing) const {
         const PairPart& left = pairing.left;
         const PairPart& right = pairing.right;
-        pairing.score = std::max(left.frequency, right.frequency) * kStrongerPartWeight +
-                        left.frequency + right.frequency;
+        // A part that only a fuzzy twin spells weighs less, as it would alone.
+        const float leftLoss = twinPenaltyOf(left, 0);
+        const float rightLoss = twinPenaltyOf(right, m_leftLength);
+        const float leftWeight = left.frequency - leftLoss;
+        const float rightWeight = right.frequency - rightLoss;
+        pairing.score =
+            std::max(leftWeight, rightWeight) * kStrongerPartWeight + leftWeight + rightWeight;
         if (left.isUserCreated() || right.isUserCreated()) return;
         if (isName(left, right)) {
             pairing.patternMatch = true;
             pairing.patternBonus = left.tag == "r2" ? kGivenNameOnlyPenalty : 0;
+            // Frequency hardly counts here, so a name spelled by a twin loses the points whole.
             pairing.score = (left.frequency + right.frequency) / kNameFrequencyDivisor +
-                            pairing.patternBonus + kNameBaseScore;
+                            pairing.patternBonus + kNameBaseScore - leftLoss - rightLoss;
         }
         pairing.score += linkBonus(left, right) + toneBonus(right);
-        if (isFuzzyTwin(left, 0) || isFuzzyTwin(right, m_leftLength)) {
-            pairing.score = fuzzyTwinScore(pairing.score);
-        }
     }
 
-    bool isFuzzyTwin(const PairPart& part, int offset) const {
-        return !part.isUserCreated() &&
-               m_twins.spelledBy(m_state.dicts.mainDict.entryAt(part.entry),
-                                 static_cast<std::size_t>(offset));
+    float twinPenaltyOf(const PairPart& part, int offset) const {
+        const bool twin =
+            !part.isUserCreated() && m_twins.spelledBy(m_state.dicts.mainDict.entryAt(part.entry),
+                                                       static_cast<std::size_t>(offset));
+        return twin ? m_twinPenalty : 0;
     }
 
     float toneBonus(const PairPart& right) const {
@@ -172,6 +177,7 @@ private:
 
     const InputState& m_state;
     FuzzyTwins m_twins;
+    float m_twinPenalty;
     int m_leftLength;
     int m_rightLength;
     std::vector<KeyWords> m_leftKeys;

@@ -57,9 +57,10 @@ void keepTypedSpellings(Pipeline& run, std::span<const Readings> spellings) {
 void lowerFuzzyTwins(Pipeline& run, std::span<const std::string_view> twinInitials) {
     const FuzzyTwins twins(twinInitials, run.state.dicts.twinCodes);
     if (twins.none()) return;
+    const float penalty = fuzzyTwinPenalty(twinInitials);
     const auto lower = [&](MatchList& list) {
         for (MatchResult& result : list) {
-            if (hasFuzzyTwinWord(run.dict(), result, twins)) lowerFuzzyTwinScore(result);
+            if (hasFuzzyTwinWord(run.dict(), result, twins)) result.score -= penalty;
         }
     };
     lower(run.results);

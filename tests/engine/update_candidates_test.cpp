@@ -77,21 +77,59 @@ TEST_F(UpdateCandidatesTest, WordsSpelledAsTypedComeBeforeTheirFuzzyTwins) {
         人   ren2         300  n
     )");
     expectFirst({{"siji", "司机 实际 世纪"},
-                 {"siv", "斯 司 思 师"},
-                 {"zuow", "昨 着"},
+                 {"siv", "斯 司 师"},
+                 {"zuow", "着 昨"},
                  {"zongguo", "中国"},
                  {"ziv", "知 资"},
                  {"sijideren", "司机的人"},
                  {"zongguoderen", "中国的人"}});
     useShuangpin(ShuangpinScheme::A);
     expectFirst({{"siji", "司机 实际 世纪"},
-                 {"siv", "斯 司 思 师"},
-                 {"zow", "昨 着"},
+                 {"siv", "斯 司 师"},
+                 {"zow", "着 昨"},
                  {"zjgo", "中国"},
                  {"ziv", "知 资"},
                  {"sijide", "司机的"},
                  {"sijidern", "司机的人"},
                  {"zjgodern", "中国的人"}});
+}
+
+// Many type z, c and s for zh, ch and sh throughout, so a twin several times as common as every
+// word spelled as typed comes first. One who spells zh, ch or sh tells them apart: then it does
+// only when far commoner.
+TEST_F(UpdateCandidatesTest, ATwinOfWordsTypedFlatComesFirstWhereItIsSeveralTimesAsCommon) {
+    loadWords(R"(
+        历史 li4-shi3     505
+        李斯 li3-si1      370
+        立嗣 li4-si4      358
+        老师 lao3-shi1    484
+        老死 lao3-si3     345
+        时间 shi2-jian1   537
+        四溅 si4-jian4    392
+        这个 zhe4-ge4     552
+        则个 ze2-ge4      403
+        知道 zhi1-dao4    555
+        自导 zi4-dao3     408
+        产品 chan3-pin3   505
+        残品 can2-pin3    358
+        组织 zu3-zhi1     508
+        柱子 zhu4-zi      436
+    )");
+    expectFirst({{"lisi", "历史 李斯"},
+                 {"laosi", "老师"},
+                 {"sijian", "时间"},
+                 {"zege", "这个"},
+                 {"zidao", "知道"},
+                 {"canpin", "产品"},
+                 {"zhuzi", "柱子 组织"}});
+    useShuangpin(ShuangpinScheme::A);
+    expectFirst({{"lisi", "历史 李斯"},
+                 {"lpsi", "老师"},
+                 {"sijk", "时间"},
+                 {"zege", "这个"},
+                 {"zidp", "知道"},
+                 {"cmpl", "产品"},
+                 {"zhuzi", "柱子 组织"}});
 }
 
 TEST_F(UpdateCandidatesTest, SevenShuangpinSyllablesDoNotTypeALongerWord) {

@@ -12,6 +12,8 @@ namespace zavu {
 namespace {
 
 using testing::AllOf;
+using testing::AnyOf;
+using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
@@ -131,6 +133,31 @@ TEST_F(ShippedWordListTest, QuanpinGivesEverydayTextFirst) {
     EXPECT_EQ(shownFor("riv"), "");
     // The characters for the first syllable, whatever their tones, the commonest first.
     EXPECT_THAT(shownFor("wojintianhenkaixin", 2), "我今天很开心 我");
+}
+
+// Typed flat, a word several times as common as all that is spelled as typed comes first; spelled
+// as typed, a word keeps its place before a commoner twin.
+TEST_F(ShippedWordListTest, FuzzyTwinsServeThoseWhoTypeFlatAndThoseWhoDoNot) {
+    const auto expectSiAndZuo = [&](std::string_view zuow) {
+        EXPECT_THAT(shownFor("siv", 1), AnyOf("斯", "司", "思", "丝", "私"));
+        EXPECT_THAT(splitBySpaces(shownFor(zuow, 2)), Contains("昨"));
+    };
+    expectFirst({{"lisi", "历史"},
+                 {"sijian", "时间"},
+                 {"zege", "这个"},
+                 {"siji", "司机"},
+                 {"zongguo", "中国"},
+                 {"zhuzi", "柱子"}});
+    expectSiAndZuo("zuow");
+
+    useShuangpin(ShuangpinScheme::A);
+    expectFirst({{"lisi", "历史"},
+                 {"sijk", "时间"},
+                 {"zege", "这个"},
+                 {"siji", "司机"},
+                 {"zjgo", "中国"},
+                 {"zhuzi", "柱子"}});
+    expectSiAndZuo("zow");
 }
 
 TEST_F(ShippedWordListTest, ListsOfWordsOfferNoPhraseMadeByRule) {
