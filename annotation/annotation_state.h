@@ -5,6 +5,7 @@
 #include <unknwn.h>
 
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -16,6 +17,11 @@ namespace zavu {
 // What the key sink and the annotation writers tell each other.
 struct AnnotationState {
     bool inKeyHandler = false;  // Queued output waits while this is set.
+    KeyOriginReader keyOrigins;
+    // The keystroke being handled. A framework that hands keys over from a keyboard hook hands it
+    // over again to any message loop that runs meanwhile, such as that of an output written at
+    // once.
+    std::optional<KeyStroke> strokeInHand;
 
     bool rubyBusy = false;      // An output is being typed, and its keys come back as echoes.
     unsigned keyEchoCount = 0;  // The writer's own keys, other than VK_PACKET, seen while busy.

@@ -1,8 +1,10 @@
 #include "annotation/key_injection.h"
 
 #include <algorithm>
+#include <deque>
 #include <iterator>
 #include <ranges>
+#include <span>
 #include <utility>
 
 namespace zavu {
@@ -10,6 +12,12 @@ namespace {
 
 constexpr ULONG_PTR kWriterMark = 0x5A415657;
 constexpr ULONG_PTR kReplayMark = 0x5A415652;
+
+// An event that has not come back by then went to another window, or to a framework that does not
+// show it to the input method.
+constexpr DWORD kLongestEchoMs = 1000;
+
+constexpr WORD kSidedModifiers[] = {VK_LCONTROL, VK_RCONTROL, VK_LSHIFT, VK_RSHIFT};
 
 ULONG_PTR markOf(KeyOrigin origin) {
     switch (origin) {
@@ -21,6 +29,93 @@ ULONG_PTR markOf(KeyOrigin origin) {
             break;
     }
     return 0;
+}
+
+KeyOrigin originOfMark(ULONG_PTR mark) {
+    switch (mark) {
+        case kWriterMark:
+            return KeyOrigin::Writer;
+        case kReplayMark:
+            return KeyOrigin::Replay;
+        default:
+            return KeyOrigin::User;
+    }
+}
+
+// Messages name a modifier without its side.
+UINT withoutSide(UINT virtualKey) {
+    switch (virtualKey) {
+        case VK_LSHIFT:
+        case VK_RSHIFT:
+            return VK_SHIFT;
+        case VK_LCONTROL:
+        case VK_RCONTROL:
+            return VK_CONTROL;
+        case VK_LMENU:
+        case VK_RMENU:
+            return VK_MENU;
+        default:
+            return virtualKey;
+    }
+}
+
+struct SentEvent {
+    UINT virtualKey;
+    bool released;
+    KeyOrigin origin;
+    DWORD sentAt;
+};
+
+// Only the thread of the framework sends keys and handles them.
+std::deque<SentEvent>& awaitedEvents() {
+    static std::deque<SentEvent> events;
+    return events;
+}
+
+// Typed characters pass the key sink whoever sent them, and a framework that hands keys over from
+// a keyboard hook may never show them, so they are not awaited.
+void awaitEchoes(const INPUT* events, UINT count) {
+    const DWORD now = GetTickCount();
+    for (const INPUT& event : std::span(events, count)) {
+        const KEYBDINPUT& key = event.ki;
+        const KeyOrigin origin = originOfMark(key.dwExtraInfo);
+        if (event.type != INPUT_KEYBOARD || origin == KeyOrigin::User) continue;
+        if (key.dwFlags & KEYEVENTF_UNICODE) continue;
+        awaitedEvents().push_back(
+            {withoutSide(key.wVk), (key.dwFlags & KEYEVENTF_KEYUP) != 0, origin, now});
+    }
+}
+
+// The Shift and Ctrl that the user holds are let go before the keys and pressed again after them,
+// all in one send: nothing can change the modifiers in between, and the host sees each key alone.
+void sendAlone(std::vector<INPUT> events) {
+    const std::vector<WORD> held = modifiersDown();
+    if (held.empty()) return sendEvents(std::move(events));
+    std::vector<INPUT> alone;
+    appendModifierStrokes(alone, held, KEYEVENTF_KEYUP);
+    alone.insert(alone.end(), events.begin(), events.end());
+    appendModifierStrokes(alone, held, 0);
+    sendEvents(std::move(alone));
+}
+
+// The system may drop the release of a key that is not down, such as a second release of Down:
+// releases that were passed over count as lost once a later event of the writer's comes.
+KeyOrigin claimKeyEvent(UINT virtualKey, bool released) {
+    if (virtualKey == VK_PACKET) return KeyOrigin::User;
+    std::deque<SentEvent>& awaited = awaitedEvents();
+    const DWORD now = GetTickCount();
+    while (!awaited.empty() && now - awaited.front().sentAt > kLongestEchoMs) awaited.pop_front();
+    const auto matches = [key = withoutSide(virtualKey), released](const SentEvent& event) {
+        return event.virtualKey == key && event.released == released;
+    };
+    // Up to the first press that is still awaited, and with it.
+    auto searched = std::ranges::find_if_not(awaited, &SentEvent::released);
+    if (searched != awaited.end()) ++searched;
+    const auto match = std::find_if(awaited.begin(), searched, matches);
+    if (match == searched) return KeyOrigin::User;
+    const KeyOrigin origin = match->origin;
+    awaited.erase(awaited.begin(), std::next(match));
+    return origin;
 }
 
 // Without the flag these would be the numeric keypad's keys, or the left-hand modifiers.
@@ -51,19 +146,39 @@ INPUT keyboardEvent(WORD virtualKey, WORD scanCode, DWORD flags, KeyOrigin origi
     return event;
 }
 
-KeyOrigin originOfCurrentKey() {
-    switch (static_cast<ULONG_PTR>(GetMessageExtraInfo())) {
-        case kWriterMark:
-            return KeyOrigin::Writer;
-        case kReplayMark:
-            return KeyOrigin::Replay;
-        default:
-            return KeyOrigin::User;
-    }
+void sendEvents(std::vector<INPUT> events) {
+    if (events.empty()) return;
+    const UINT sent = SendInput(static_cast<UINT>(events.size()), events.data(), sizeof(INPUT));
+    awaitEchoes(events.data(), sent);
 }
 
-void sendEvents(std::vector<INPUT> events) {
-    if (!events.empty()) SendInput(static_cast<UINT>(events.size()), events.data(), sizeof(INPUT));
+KeyOrigin KeyOriginReader::test(const KeyStroke& stroke) {
+    if (m_tested && m_tested->stroke == stroke) return m_tested->origin;
+    const KeyOrigin origin = claimKeyEvent(stroke.virtualKey, stroke.released);
+    m_tested = Tested{stroke, origin};
+    return origin;
+}
+
+KeyOrigin KeyOriginReader::handle(const KeyStroke& stroke) {
+    const auto tested = std::exchange(m_tested, std::nullopt);
+    if (tested && tested->stroke == stroke) return tested->origin;
+    return claimKeyEvent(stroke.virtualKey, stroke.released);
+}
+
+std::vector<WORD> modifiersDown() {
+    std::vector<WORD> held;
+    for (const WORD key : kSidedModifiers) {
+        if (GetAsyncKeyState(key) < 0) held.push_back(key);
+    }
+    return held;
+}
+
+void appendModifierStrokes(std::vector<INPUT>& events, const std::vector<WORD>& modifiers,
+                           DWORD flags) {
+    for (const WORD key : modifiers) {
+        const bool rightSide = key == VK_RCONTROL || key == VK_RSHIFT;
+        events.push_back(keyboardEvent(key, 0, flags | (rightSide ? KEYEVENTF_EXTENDEDKEY : 0)));
+    }
 }
 
 void sendKeyPresses(std::initializer_list<KeyPresses> presses) {
@@ -71,7 +186,7 @@ void sendKeyPresses(std::initializer_list<KeyPresses> presses) {
     for (const auto& [virtualKey, times] : presses) {
         for (int i = 0; i < times; ++i) appendPress(events, virtualKey, 0, 0);
     }
-    sendEvents(std::move(events));
+    sendAlone(std::move(events));
 }
 
 void sendReplayedKey(const HeldKey& key) {
@@ -86,13 +201,13 @@ void sendReplayedKey(const HeldKey& key) {
     for (const WORD modifier : modifiers | std::views::reverse) {
         events.push_back(replayEvent(modifier, KEYEVENTF_KEYUP));
     }
-    sendEvents(std::move(events));
+    sendAlone(std::move(events));
 }
 
 void sendUnicodeChars(std::wstring_view text) {
     std::vector<INPUT> events;
     for (const wchar_t unit : text) appendPress(events, 0, unit, KEYEVENTF_UNICODE);
-    sendEvents(std::move(events));
+    sendAlone(std::move(events));
 }
 
 }  // namespace zavu

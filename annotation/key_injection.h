@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -10,25 +11,59 @@
 // between its events.
 namespace zavu {
 
-// Whose keystroke the key sink is looking at. Each injected event carries its sender's mark, which
-// the thread reads back when the key is taken from its queue.
+// Whose keystroke the key sink is looking at.
 enum class KeyOrigin {
     User,
     Writer,  // The input method's own typing: annotation and text committed by keystrokes.
     Replay,  // A key of the user's that was held back during an output and is typed again.
 };
 
+// Each injected event carries its sender's mark as well, for other programs that look at input.
 INPUT keyboardEvent(WORD virtualKey, WORD scanCode, DWORD flags,
                     KeyOrigin origin = KeyOrigin::Writer);
+// Every event that is not the user's is remembered until the key sink sees it come back.
 void sendEvents(std::vector<INPUT> events);
-// For the key that the thread is handling now.
-KeyOrigin originOfCurrentKey();
+
+// One key event as the framework hands it to the key sink.
+struct KeyStroke {
+    UINT virtualKey = 0;
+    bool released = false;
+    LPARAM flags = 0;  // Repeat count, scan code and flags, as the key's message has them.
+
+    bool operator==(const KeyStroke&) const = default;
+};
+
+// Tells the input method's own key events from the user's. Those that this thread has injected come
+// back to it in the order sent, with the user's keys between them, so the oldest one that is still
+// awaited tells whether a key is one of them. The message's extra information would not do: a
+// framework that hands keys over from a keyboard hook, or on the IMM path, reads it before the
+// thread has set it for that key. The framework asks about a key, maybe more than once, and then
+// hands it over: each event is claimed once, and every call about it gets the same answer.
+class KeyOriginReader {
+public:
+    KeyOrigin test(const KeyStroke& stroke);
+    KeyOrigin handle(const KeyStroke& stroke);
+
+private:
+    struct Tested {
+        KeyStroke stroke;
+        KeyOrigin origin;
+    };
+    std::optional<Tested> m_tested;
+};
+
+// The Shift and Ctrl keys that are down, each by its side: pressing the left Shift again for a
+// right one would leave it down for good.
+std::vector<WORD> modifiersDown();
+void appendModifierStrokes(std::vector<INPUT>& events, const std::vector<WORD>& modifiers,
+                           DWORD flags);
 
 struct KeyPresses {
     WORD virtualKey;
     int times = 1;
 };
 
+// The keys of these act as if pressed alone, whatever modifier the user holds meanwhile.
 void sendKeyPresses(std::initializer_list<KeyPresses> presses);
 // A key of the user's with the modifiers that were down when it was struck.
 struct HeldKey {

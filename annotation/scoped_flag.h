@@ -4,17 +4,26 @@
 
 namespace zavu {
 
-// Sets a flag until the end of the scope. Scopes may nest, as they do when messages are pumped.
-class ScopedFlag {
+// Gives a variable a value until the end of the scope. Scopes may nest, as they do when messages
+// are pumped.
+template <typename T>
+class ScopedValue {
 public:
-    explicit ScopedFlag(bool& flag) : m_flag(flag), m_before(std::exchange(flag, true)) {}
-    ScopedFlag(const ScopedFlag&) = delete;
-    ScopedFlag& operator=(const ScopedFlag&) = delete;
-    ~ScopedFlag() { m_flag = m_before; }
+    ScopedValue(T& variable, T during)
+        : m_variable(variable), m_before(std::exchange(variable, std::move(during))) {}
+    ScopedValue(const ScopedValue&) = delete;
+    ScopedValue& operator=(const ScopedValue&) = delete;
+    ~ScopedValue() { m_variable = std::move(m_before); }
 
 private:
-    bool& m_flag;
-    bool m_before;
+    T& m_variable;
+    T m_before;
+};
+
+// Sets a flag until the end of the scope.
+class ScopedFlag : public ScopedValue<bool> {
+public:
+    explicit ScopedFlag(bool& flag) : ScopedValue(flag, true) {}
 };
 
 }  // namespace zavu

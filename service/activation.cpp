@@ -71,7 +71,6 @@ void unadviseKeySink(ZAVUTip& tip) {
 // The release of a key that is down now will go elsewhere.
 void forgetModifiers(ZAVUTip& tip) {
     tip.modifiers = {};
-    tip.synthesized.forgetModifierStrokes();
 }
 
 }  // namespace

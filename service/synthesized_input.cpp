@@ -13,15 +13,10 @@ namespace {
 constexpr DWORD kModifierPauseMs = 5;
 constexpr DWORD kCharacterPauseMs = 1;
 
-// Each by its side: pressing the left Shift again for a right one would leave it down for good.
-constexpr WORD kModifiers[] = {VK_LCONTROL, VK_RCONTROL, VK_LSHIFT, VK_RSHIFT};
-
+// The key sink knows these strokes for its own and does not track them.
 void sendModifiers(const std::vector<WORD>& modifiers, DWORD flags) {
     std::vector<INPUT> events;
-    for (const WORD key : modifiers) {
-        const bool rightSide = key == VK_RCONTROL || key == VK_RSHIFT;
-        events.push_back(keyboardEvent(key, 0, flags | (rightSide ? KEYEVENTF_EXTENDEDKEY : 0)));
-    }
+    appendModifierStrokes(events, modifiers, flags);
     sendEvents(std::move(events));
 }
 
@@ -44,12 +39,8 @@ void SynthesizedInput::commitTextViaSendInput(std::string_view text) {
     const std::size_t length = toWide(text).size();
     const bool several = length > 1;
 
-    std::vector<WORD> held;
-    for (const WORD key : kModifiers) {
-        if (several && GetAsyncKeyState(key) < 0) held.push_back(key);
-    }
+    std::vector<WORD> held = several ? modifiersDown() : std::vector<WORD>{};
     sendModifiers(held, KEYEVENTF_KEYUP);
-    m_swallowCount += static_cast<int>(held.size());
     if (!held.empty()) Sleep(kModifierPauseMs);
 
     for (const std::string_view character : utf8Characters(text)) {
@@ -59,16 +50,9 @@ void SynthesizedInput::commitTextViaSendInput(std::string_view text) {
 
     std::erase_if(held, [](WORD key) { return GetKeyState(key) >= 0; });
     sendModifiers(held, 0);
-    m_swallowCount += static_cast<int>(held.size());
 
     debugLog("commitTextViaSendInput: %zu chars sent", length);
     debugTrace("[ZAVU] SendInput: %zu chars sent\n", length);
-}
-
-bool SynthesizedInput::swallowModifierStroke() {
-    if (m_swallowCount == 0) return false;
-    --m_swallowCount;
-    return true;
 }
 
 }  // namespace zavu

@@ -22,10 +22,10 @@ HRESULT serve(ZAVUTip& tip, Body body) {
 }
 
 // A key whose handling ends in an exception goes on to the application.
-HRESULT serveKey(ZAVUTip& tip, KeyStage handler, WPARAM virtualKey, BOOL* eaten) {
+HRESULT serveKey(ZAVUTip& tip, KeyStage handler, WPARAM virtualKey, LPARAM flags, BOOL* eaten) {
     if (!eaten) return E_POINTER;
     KeyResult result = KeyResult::Pass;
-    serve(tip, [&] { result = handler(tip, Key::now(static_cast<UINT>(virtualKey))); });
+    serve(tip, [&] { result = handler(tip, Key::now(static_cast<UINT>(virtualKey), flags)); });
     *eaten = result == KeyResult::Eat;
     return result == KeyResult::PassShortcut ? S_FALSE : S_OK;
 }
@@ -121,20 +121,20 @@ STDMETHODIMP ZAVUTip::OnSetFocus(BOOL foreground) {
     return serve(*this, [&] { changeFocus(*this, foreground != FALSE); });
 }
 
-STDMETHODIMP ZAVUTip::OnTestKeyDown(ITfContext*, WPARAM virtualKey, LPARAM, BOOL* eaten) {
-    return serveKey(*this, testKeyDown, virtualKey, eaten);
+STDMETHODIMP ZAVUTip::OnTestKeyDown(ITfContext*, WPARAM virtualKey, LPARAM flags, BOOL* eaten) {
+    return serveKey(*this, testKeyDown, virtualKey, flags, eaten);
 }
 
-STDMETHODIMP ZAVUTip::OnTestKeyUp(ITfContext*, WPARAM virtualKey, LPARAM, BOOL* eaten) {
-    return serveKey(*this, testKeyUp, virtualKey, eaten);
+STDMETHODIMP ZAVUTip::OnTestKeyUp(ITfContext*, WPARAM virtualKey, LPARAM flags, BOOL* eaten) {
+    return serveKey(*this, testKeyUp, virtualKey, flags, eaten);
 }
 
-STDMETHODIMP ZAVUTip::OnKeyDown(ITfContext*, WPARAM virtualKey, LPARAM, BOOL* eaten) {
-    return serveKey(*this, dispatchKeyDown, virtualKey, eaten);
+STDMETHODIMP ZAVUTip::OnKeyDown(ITfContext*, WPARAM virtualKey, LPARAM flags, BOOL* eaten) {
+    return serveKey(*this, dispatchKeyDown, virtualKey, flags, eaten);
 }
 
-STDMETHODIMP ZAVUTip::OnKeyUp(ITfContext*, WPARAM virtualKey, LPARAM, BOOL* eaten) {
-    return serveKey(*this, dispatchKeyUp, virtualKey, eaten);
+STDMETHODIMP ZAVUTip::OnKeyUp(ITfContext*, WPARAM virtualKey, LPARAM flags, BOOL* eaten) {
+    return serveKey(*this, dispatchKeyUp, virtualKey, flags, eaten);
 }
 
 STDMETHODIMP ZAVUTip::OnPreservedKey(ITfContext*, REFGUID, BOOL* eaten) {

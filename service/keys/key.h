@@ -4,6 +4,8 @@
 
 #include <span>
 
+#include "annotation/key_injection.h"
+
 namespace zavu {
 
 class ZAVUTip;
@@ -19,9 +21,15 @@ struct Key {
     bool shift = false;
     bool ctrl = false;
     bool alt = false;
+    KeyOrigin origin = KeyOrigin::User;
+    LPARAM flags = 0;  // Repeat count, scan code and flags, as the key's message has them.
 
-    static Key now(UINT vk) {
-        return {vk, isKeyDown(VK_SHIFT), isKeyDown(VK_CONTROL), isKeyDown(VK_MENU)};
+    static Key now(UINT vk, LPARAM flags = 0) {
+        return {.vk = vk,
+                .shift = isKeyDown(VK_SHIFT),
+                .ctrl = isKeyDown(VK_CONTROL),
+                .alt = isKeyDown(VK_MENU),
+                .flags = flags};
     }
 
     bool isLetter() const { return vk >= 'A' && vk <= 'Z'; }
@@ -29,6 +37,9 @@ struct Key {
     bool isShiftKey() const { return vk == VK_SHIFT || vk == VK_LSHIFT || vk == VK_RSHIFT; }
     bool isCtrlKey() const { return vk == VK_CONTROL || vk == VK_LCONTROL || vk == VK_RCONTROL; }
     bool isModifier() const { return isShiftKey() || isCtrlKey(); }
+    KeyStroke stroke(bool released) const { return {vk, released, flags}; }
+    // The input method's own, which acts for nobody: the user's keys and those typed again do.
+    bool isWriters() const { return origin == KeyOrigin::Writer; }
 
     // What a letter, digit or punctuation key types without Shift; NUL for any other key.
     char character() const;

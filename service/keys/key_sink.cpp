@@ -25,28 +25,32 @@ bool isAltKey(UINT vk) {
     return vk == VK_MENU || vk == VK_LMENU || vk == VK_RMENU;
 }
 
+// Shift and Ctrl that the input method lets go and presses again around its own keys: the user's
+// modifiers stay as they were.
+KeyResult eatOwnModifierStroke(ZAVUTip&, const Key& key) {
+    return eatOrNext(key.isWriters() && key.isModifier());
+}
+
 // The annotation writer's own keys come back here, and it counts them to know that the application
 // has had them. The user's keys wait until it has finished, and are then typed again in order.
 // Shift and Ctrl go on to be tracked; what they do alone waits as well (modifier_keys.cpp).
 KeyResult testKeyDuringAnnotation(ZAVUTip& tip, const Key& key) {
     AnnotationState& annotation = tip.annotation;
-    const KeyOrigin origin = originOfCurrentKey();
-    if (origin == KeyOrigin::Replay && !key.isModifier() && !isAltKey(key.vk)) {
+    if (key.origin == KeyOrigin::Replay && !key.isModifier() && !isAltKey(key.vk)) {
         ++annotation.replayedKeysSeen;
     }
-    if (annotation.rubyBusy && origin == KeyOrigin::Writer) {
+    if (annotation.rubyBusy && key.isWriters()) {
         ++annotation.keyEchoCount;
         return KeyResult::Pass;
     }
-    if (!annotation.holdsBack(origin)) return KeyResult::Next;
+    if (!annotation.holdsBack(key.origin)) return KeyResult::Next;
     return key.isModifier() ? KeyResult::Next : KeyResult::Eat;
 }
 
 KeyResult keyDuringAnnotation(ZAVUTip& tip, const Key& key) {
     AnnotationState& annotation = tip.annotation;
-    const KeyOrigin origin = originOfCurrentKey();
-    if (annotation.rubyBusy && origin == KeyOrigin::Writer) return KeyResult::Pass;
-    if (!annotation.holdsBack(origin) || key.isModifier()) return KeyResult::Next;
+    if (annotation.rubyBusy && key.isWriters()) return KeyResult::Pass;
+    if (!annotation.holdsBack(key.origin) || key.isModifier()) return KeyResult::Next;
     // Alt alone would open the application's menu in the middle of the output.
     if (!isAltKey(key.vk)) {
         annotation.heldKeys.push_back({static_cast<WORD>(key.vk), key.shift, key.ctrl, key.alt});
@@ -111,13 +115,14 @@ KeyResult keepDictionariesInShape(ZAVUTip& tip, const Key&) {
 
 // clang-format off
 constexpr KeyStage kTestStages[] = {
-    followConfigFile, passWhileInactive, passFinishedText, markModifiersUsed,
+    followConfigFile, passWhileInactive, passFinishedText, eatOwnModifierStroke, markModifiersUsed,
     testKeyDuringAnnotation, noteCaretMove, passMenuKey, testSoftKeyboardKey, eatsKey,
 };
 
 constexpr KeyStage kStages[] = {
     // What comes before the typing.
-    followConfigFile, passWhileInactive, passFinishedText, markModifiersUsed, keyDuringAnnotation,
+    followConfigFile, passWhileInactive, passFinishedText, eatOwnModifierStroke, markModifiersUsed,
+    keyDuringAnnotation,
     noteCaretMove, passMenuKey, softKeyboardKey, keepDictionariesInShape,
     // Shift and Ctrl. The calculator has the first claim on Shift+8.
     modifierPress, ctrlShortcut, vModeOperator, shiftShortcut,
@@ -137,6 +142,16 @@ Key withKeypadDigitAsDigit(Key key) {
     return key;
 }
 
+Key withOrigin(Key key, KeyOrigin origin) {
+    key.origin = origin;
+    return key;
+}
+
+// Already being handled: the framework hands it over again from a loop inside the handler.
+bool isInHand(const ZAVUTip& tip, const KeyStroke& stroke) {
+    return tip.annotation.strokeInHand == stroke;
+}
+
 }  // namespace
 
 KeyResult testKeyDown(ZAVUTip& tip, const Key& key) {
@@ -146,20 +161,30 @@ KeyResult testKeyDown(ZAVUTip& tip, const Key& key) {
         winDiagLog("[KEY] OnTestKeyDown activated=%d composing=%d english=%d", tip.activated,
                    tip.state.input.composing, tip.state.modes.englishMode);
     }
-    return runStages(kTestStages, tip, key);
+    if (isInHand(tip, key.stroke(false))) return KeyResult::Eat;
+    const KeyOrigin origin = tip.annotation.keyOrigins.test(key.stroke(false));
+    return runStages(kTestStages, tip, withOrigin(key, origin));
 }
 
 KeyResult dispatchKeyDown(ZAVUTip& tip, const Key& key) {
     const ScopedFlag inKeyHandler(tip.annotation.inKeyHandler);
-    return runStages(kStages, tip, withKeypadDigitAsDigit(key));
+    if (isInHand(tip, key.stroke(false))) return KeyResult::Eat;
+    const ScopedValue inHand(tip.annotation.strokeInHand, std::optional(key.stroke(false)));
+    const KeyOrigin origin = tip.annotation.keyOrigins.handle(key.stroke(false));
+    return runStages(kStages, tip, withKeypadDigitAsDigit(withOrigin(key, origin)));
 }
 
-KeyResult testKeyUp(ZAVUTip&, const Key& key) {
+KeyResult testKeyUp(ZAVUTip& tip, const Key& key) {
+    if (isInHand(tip, key.stroke(true))) return KeyResult::Eat;
+    tip.annotation.keyOrigins.test(key.stroke(true));
     return eatOrNext(key.isModifier() || (key.vk == VK_DOWN && key.ctrl));
 }
 
 KeyResult dispatchKeyUp(ZAVUTip& tip, const Key& key) {
-    return modifierRelease(tip, key);
+    if (isInHand(tip, key.stroke(true))) return KeyResult::Eat;
+    const ScopedValue inHand(tip.annotation.strokeInHand, std::optional(key.stroke(true)));
+    return modifierRelease(tip,
+                           withOrigin(key, tip.annotation.keyOrigins.handle(key.stroke(true))));
 }
 
 }  // namespace zavu

@@ -47,9 +47,9 @@ void onCtrlAlone(ZAVUTip& tip) {
 }
 
 // While the annotation writer is at work, what a modifier does alone waits for the keys before it.
-bool holdsBackRelease(ZAVUTip& tip, WORD modifier) {
+bool holdsBackRelease(ZAVUTip& tip, const Key& key, WORD modifier) {
     AnnotationState& annotation = tip.annotation;
-    if (!annotation.holdsBack(originOfCurrentKey())) return false;
+    if (!annotation.holdsBack(key.origin)) return false;
     annotation.heldKeys.push_back({modifier});
     return true;
 }
@@ -57,7 +57,7 @@ bool holdsBackRelease(ZAVUTip& tip, WORD modifier) {
 KeyResult releaseShift(ZAVUTip& tip, const Key& key) {
     const bool alone = std::exchange(tip.modifiers.shiftAlone, false) && !key.alt && !key.ctrl;
     const WORD side = tip.modifiers.shiftIsLeft ? VK_LSHIFT : VK_RSHIFT;
-    if (alone && !holdsBackRelease(tip, side)) onShiftAlone(tip);
+    if (alone && !holdsBackRelease(tip, key, side)) onShiftAlone(tip);
     tip.annotationWriter.onShiftReleased();
     return eatOrNext(alone);
 }
@@ -66,7 +66,6 @@ KeyResult releaseShift(ZAVUTip& tip, const Key& key) {
 
 KeyResult modifierPress(ZAVUTip& tip, const Key& key) {
     if (!key.isModifier()) return KeyResult::Next;
-    if (tip.synthesized.swallowModifierStroke()) return KeyResult::Eat;
     if (key.isShiftKey()) {
         pressShift(tip, key);
     } else {
@@ -75,8 +74,9 @@ KeyResult modifierPress(ZAVUTip& tip, const Key& key) {
     return KeyResult::Eat;
 }
 
+// The input method's own keys are no use of the user's modifier.
 KeyResult markModifiersUsed(ZAVUTip& tip, const Key& key) {
-    if (key.vk == VK_PROCESSKEY) return KeyResult::Next;
+    if (key.vk == VK_PROCESSKEY || key.isWriters()) return KeyResult::Next;
     if (!key.isShiftKey()) tip.modifiers.shiftAlone = false;
     if (!key.isCtrlKey()) tip.modifiers.ctrlAlone = false;
     return KeyResult::Next;
@@ -84,10 +84,11 @@ KeyResult markModifiersUsed(ZAVUTip& tip, const Key& key) {
 
 KeyResult modifierRelease(ZAVUTip& tip, const Key& key) {
     if (!key.isModifier()) return KeyResult::Pass;
-    if (tip.synthesized.swallowModifierStroke()) return KeyResult::Eat;
+    // Let go and pressed again around the input method's own keys.
+    if (key.isWriters()) return KeyResult::Eat;
     if (key.isShiftKey()) return releaseShift(tip, key);
     if (std::exchange(tip.modifiers.ctrlAlone, false) && g_config.hotkeys_default &&
-        !holdsBackRelease(tip, VK_LCONTROL)) {
+        !holdsBackRelease(tip, key, VK_LCONTROL)) {
         onCtrlAlone(tip);
     }
     return KeyResult::Pass;
