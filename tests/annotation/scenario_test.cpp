@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "base/system.h"
 #include "tests/annotation/visible_blanks.h"
 
@@ -149,29 +152,93 @@ TEST(DuringAnOutput, TheUsersLettersAreTypedAfterIt) {
     expectDocument(scenario, kAboveCharacters + kNiHao + "<Space>", kBothWords);
 }
 
+// Keys that a quick typist strikes after choosing 你好: the first part is in the queue before the
+// output begins, and each part after it follows 50 ms after the one before, while the writer is at
+// work. So a modifier held across parts is down while the writer types.
+struct TypedAhead {
+    std::vector<std::string> parts;
+    bool pressesShiftAlone = false;
+
+    std::string keys() const {
+        std::string all;
+        for (const std::string& part : parts) all += part;
+        return all;
+    }
+};
+
+constexpr DWORD kTypistGapMs = 50;
+// So soon after activation Shift is taken for a part of the switch to the input method.
+constexpr DWORD kShiftSettleMs = 1000;
+
+// Queues the parts from `next` on, each kTypistGapMs after the one before.
+void queueRest(std::shared_ptr<std::vector<std::string>> parts, std::size_t next,
+               std::shared_ptr<std::size_t> queued) {
+    if (next == parts->size()) return;
+    const DWORD since = GetTickCount();
+    once([since] { return GetTickCount() - since >= kTypistGapMs; },
+         [parts, next, queued] {
+             queueKeys((*parts)[next]);
+             *queued = next + 1;
+             queueRest(parts, next + 1, queued);
+         });
+}
+
+// Pumps until the document has not changed for a while: the writer waits for Shift on a timer.
+std::string settledDocument(Scenario& scenario) {
+    constexpr DWORD kQuietMs = 400;
+    std::string document = scenario.document();
+    for (DWORD since = GetTickCount(); GetTickCount() - since < kQuietMs;) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+        settle();
+        if (std::string now = scenario.document(); now != document) {
+            document = std::move(now);
+            since = GetTickCount();
+        }
+    }
+    return document;
+}
+
+std::string typeAhead(Scenario& scenario, const TypedAhead& typed) {
+    const auto parts = std::make_shared<std::vector<std::string>>(typed.parts);
+    const auto queued = std::make_shared<std::size_t>(1);
+    queueKeys(parts->front());
+    queueRest(parts, 1, queued);
+    EXPECT_TRUE(waitUntil([&] { return *queued == parts->size(); }));
+    return settledDocument(scenario);
+}
+
 // Whatever the user types while an output is written waits for it, and the document ends as if
-// they had typed it afterwards. All keys after the first Space are in the queue before the first
-// output begins; the second comes while the keys after it are still there.
+// they had typed it afterwards.
 TEST(DuringAnOutput, TypingAheadGivesWhatTypingSlowlyGives) {
-    const std::string ahead[] = {"<Enter>" + kNiHao, ",", " 1!", "<Shift>hi"};
+    const TypedAhead rows[] = {
+        // All in the queue before the first output; the second word comes while the keys after
+        // it are still there.
+        {{"<Space>" + kZhongGuo + "<Enter>" + kNiHao}},
+        {{"<Space>" + kZhongGuo + ","}},
+        {{"<Space>" + kZhongGuo + " 1!"}},
+        {{"<Space>" + kZhongGuo + "<Shift>hi"}, true},
+        // Typed while the writer is at work.
+        {{"<Space>", kZhongGuo}},
+        {{"<Space>", "<Hold Shift>", "1", "<Release Shift>"}},
+        {{"<Space>", ",", ".<Hold Shift>", "1<Release Shift>"}},
+        {{"<Space>", "<Hold Ctrl>", "<Release Ctrl>"}},
+        {{"<Space>", "<Hold Shift>", "<Release Shift>", "hao<Space>"}, true},
+    };
     for (const ControlKind control : {ControlKind::Edit, ControlKind::RichEdit}) {
         for (const std::string& mode : {kAboveCharacters, kAboveWord}) {
-            for (const std::string& keys : ahead) {
-                SCOPED_TRACE(mode + kNiHao + kZhongGuo + keys);
+            for (const TypedAhead& row : rows) {
+                SCOPED_TRACE(mode + "nixhaox" + row.keys());
                 Scenario slowly({.control = control});
+                if (row.pressesShiftAlone) Sleep(kShiftSettleMs);
                 const std::string expected =
-                    visibleBlanks(slowly.type(mode + kNiHao + kZhongGuo + keys));
+                    visibleBlanks(slowly.type(mode + "nixhaox" + row.keys()));
                 Scenario quickly({.control = control});
-                // So soon after activation Shift is taken for a part of the switch to the input
-                // method; the slow typist waits as well.
-                if (keys.starts_with("<Shift>")) Sleep(1000);
+                if (row.pressesShiftAlone) Sleep(kShiftSettleMs);
                 quickly.type(mode + "nixhaox");
-                queueKeys("<Space>" + kZhongGuo + keys);
-                settle();
-                const std::string document = visibleBlanks(quickly.document());
+                const std::string document = visibleBlanks(typeAhead(quickly, row));
                 EXPECT_TRUE(document == expected)
                     << "expected:\n[" << expected << "]\ngot:\n[" << document << ']';
-                if (mode == kAboveCharacters && keys == ahead[0]) {
+                if (mode == kAboveCharacters && &row == &rows[0]) {
                     quickly.screenshot(control == ControlKind::Edit
                                            ? "annotation_typed_ahead"
                                            : "annotation_typed_ahead_rich");
@@ -182,6 +249,9 @@ TEST(DuringAnOutput, TypingAheadGivesWhatTypingSlowlyGives) {
 }
 
 TEST(DuringAnOutput, AHostThatEchoesNoKeyStillGetsEverything) {
+    if (chosenKeyPath() == KeyPath::KeyboardHook) {
+        GTEST_SKIP() << "A keyboard hook cannot tell the typist's keys by their message";
+    }
     Scenario scenario({.quirk = Quirk::HidesInjectedKeys});
     expectDocument(scenario, kAboveCharacters + kNiHao + kZhongGuo, kBothWords);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/system.h"
 #include "tools/text_host/keyboard.h"
 
 namespace zavu::host {
@@ -28,13 +29,22 @@ bool isMenuOpen() {
 
 }  // namespace
 
-Framework::Framework()
-    : m_messageHook(hookThisThread(WH_GETMESSAGE, messageHook)),
+KeyPath chosenKeyPath() {
+    return environmentValue("ZAVU_HOST_KEY_PATH") == "keyboard-hook" ? KeyPath::KeyboardHook
+                                                                     : KeyPath::MessageHook;
+}
+
+Framework::Framework(KeyPath keyPath)
+    : m_keyPath(keyPath),
+      m_messageHook(hookThisThread(WH_GETMESSAGE, messageHook)),
       m_sentMessageHook(hookThisThread(WH_CALLWNDPROC, sentMessageHook)) {
+    if (keyPath == KeyPath::KeyboardHook)
+        m_keyboardHook = hookThisThread(WH_KEYBOARD, keyboardHook);
     g_framework = this;
 }
 
 Framework::~Framework() {
+    if (m_keyboardHook) UnhookWindowsHookEx(m_keyboardHook);
     UnhookWindowsHookEx(m_messageHook);
     UnhookWindowsHookEx(m_sentMessageHook);
     for (const auto& context : m_contexts) context->dropWaitingSessions();
@@ -102,11 +112,26 @@ LRESULT CALLBACK Framework::messageHook(int code, WPARAM removal, LPARAM lParam)
         MSG& message = *reinterpret_cast<MSG*>(lParam);
         if (!message.hwnd && message.message == kSessionWaitingMessage) {
             g_framework->runWaitingSessions();
-        } else if ((isKeyDown(message) || isKeyUp(message)) && g_framework->isEaten(message)) {
+        } else if (g_framework->m_keyPath == KeyPath::MessageHook &&
+                   (isKeyDown(message) || isKeyUp(message)) && g_framework->isEaten(message)) {
             message.message = WM_NULL;
         }
     }
     return CallNextHookEx(nullptr, code, removal, lParam);
+}
+
+// The hook sees the key of a message that the thread is taking, and a non-zero answer drops it.
+LRESULT CALLBACK Framework::keyboardHook(int code, WPARAM virtualKey, LPARAM flags) {
+    if (code == HC_ACTION) {
+        const bool released = flags & (KF_UP << 16);
+        const bool withAlt = flags & (KF_ALTDOWN << 16);
+        const UINT message =
+            released ? (withAlt ? WM_SYSKEYUP : WM_KEYUP) : (withAlt ? WM_SYSKEYDOWN : WM_KEYDOWN);
+        const MSG key{
+            .hwnd = ::GetFocus(), .message = message, .wParam = virtualKey, .lParam = flags};
+        if (g_framework->isEaten(key)) return 1;
+    }
+    return CallNextHookEx(nullptr, code, virtualKey, flags);
 }
 
 LRESULT CALLBACK Framework::sentMessageHook(int code, WPARAM wParam, LPARAM lParam) {

@@ -12,12 +12,21 @@
 
 namespace zavu::host {
 
+// Where the framework hands a key to the sink. Either way it hooks the thread, so that a key
+// reaches the sink whichever message loop retrieves it.
+enum class KeyPath {
+    MessageHook,   // Once the message has been taken from the queue, with all that it carries.
+    KeyboardHook,  // While it is being taken, before the thread knows its extra information.
+};
+
+// KeyboardHook when the environment variable ZAVU_HOST_KEY_PATH is "keyboard-hook".
+KeyPath chosenKeyPath();
+
 // Stands in for the Text Services Framework, whose thread manager delivers no keys under Wine.
-// Like the real one it hooks the thread's messages, so that a key reaches the sink whichever
-// message loop retrieves it. One at a time.
+// One at a time.
 class Framework : public ComObject<ITfThreadMgr, ITfKeystrokeMgr> {
 public:
-    Framework();
+    explicit Framework(KeyPath keyPath = KeyPath::MessageHook);
     ~Framework() override;
 
     // Opens one more document and gives it the focus.
@@ -57,13 +66,16 @@ public:
 
 private:
     static LRESULT CALLBACK messageHook(int code, WPARAM removal, LPARAM message);
+    static LRESULT CALLBACK keyboardHook(int code, WPARAM virtualKey, LPARAM flags);
     static LRESULT CALLBACK sentMessageHook(int code, WPARAM, LPARAM message);
 
     void runWaitingSessions();
     bool isEaten(const MSG& key);
     Context* contextOf(HWND control) const;
 
+    KeyPath m_keyPath;
     HHOOK m_messageHook;
+    HHOOK m_keyboardHook = nullptr;
     HHOOK m_sentMessageHook;
     Quirk m_quirk = Quirk::None;
     std::vector<ComPtr<Context>> m_contexts;

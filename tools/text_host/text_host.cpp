@@ -19,9 +19,9 @@ bool isShiftAlone(const Gesture& gesture) {
 
 }  // namespace
 
-TextHost::TextHost(const Path& library, ControlKind control)
+TextHost::TextHost(const Path& library, ControlKind control, KeyPath keyPath)
     : m_library(library),
-      m_framework(new Framework),
+      m_framework(new Framework(keyPath)),
       m_editor(m_framework->openEditor(control)),
       m_service(m_library.createService()) {
     settle();

@@ -12,7 +12,8 @@ namespace zavu::host {
 // An application with one editor open and the input method active in it.
 class TextHost {
 public:
-    explicit TextHost(const Path& library, ControlKind control = ControlKind::Edit);
+    explicit TextHost(const Path& library, ControlKind control = ControlKind::Edit,
+                      KeyPath keyPath = chosenKeyPath());
     TextHost(const TextHost&) = delete;
     TextHost& operator=(const TextHost&) = delete;
     ~TextHost();
