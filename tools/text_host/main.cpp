@@ -2,6 +2,8 @@
 //
 //     text_host DLL                      for a person to type in
 //     text_host DLL KEYS SCREENSHOT      types the keys, saves a picture and prints the document
+//
+// ZAVU_HOST_KEY_PATH=keyboard-hook hands the keys to the input method from a keyboard hook.
 
 #include <fcntl.h>
 #include <io.h>
