@@ -122,8 +122,7 @@ constexpr KeyStage kTestStages[] = {
 constexpr KeyStage kStages[] = {
     // What comes before the typing.
     followConfigFile, passWhileInactive, passFinishedText, eatOwnModifierStroke, markModifiersUsed,
-    keyDuringAnnotation,
-    noteCaretMove, passMenuKey, softKeyboardKey, keepDictionariesInShape,
+    keyDuringAnnotation, noteCaretMove, passMenuKey, softKeyboardKey, keepDictionariesInShape,
     // Shift and Ctrl. The calculator has the first claim on Shift+8.
     modifierPress, ctrlShortcut, vModeOperator, shiftShortcut,
     // Looking a code up instead of converting it.
