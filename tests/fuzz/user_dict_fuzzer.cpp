@@ -5,12 +5,15 @@ void zavu::fuzzOne(std::string_view bytes) {
     const Path file = scratchFolder().write("user_dict.txt", bytes);
     user_dict dict;
     dict.load(file);
+    const bool whole = dict.readWhole();
     dict.lookupPrefix("ni", 10);
     dict.displayList(5);
     dict.topMinFrequency(0.03);
     dict.decay(0.93);
     dict.learn("ni3hao3", "你好", kUserWordBaseFrequency);
 
+    // A file that could not be read is never saved over.
+    if (!whole) return require(readWholeFile(file).bytes == bytes);
     user_dict reread;
     reread.load(file);
     require(reread.entries() == dict.entries());
