@@ -104,16 +104,19 @@ std::string_view utf8Prefix(std::string_view text, std::size_t maxBytes) {
     return text.substr(0, maxBytes);
 }
 
-std::string_view withoutByteOrderMark(std::string_view text) {
-    constexpr std::string_view kMark = "\xEF\xBB\xBF";
-    return text.starts_with(kMark) ? text.substr(kMark.size()) : text;
-}
-
 namespace {
 
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16LittleEndianMark = "\xFF\xFE";
 constexpr std::string_view kUtf16BigEndianMark = "\xFE\xFF";
 constexpr std::string_view kUtf32Marks[] = {{"\xFF\xFE\0\0", 4}, {"\0\0\xFE\xFF", 4}};
+
+// The mark of UTF-16 or UTF-32, as stray bytes at the start of a file may read too. UTF-32 little
+// endian begins as UTF-16 little endian does.
+bool beginsWithOtherMark(std::string_view bytes) {
+    return bytes.starts_with(kUtf16LittleEndianMark) || bytes.starts_with(kUtf16BigEndianMark) ||
+           bytes.starts_with(kUtf32Marks[1]);
+}
 
 bool isWellFormedUtf8(std::string_view text) {
     return !contains(text, '\0') && toUtf8(toWide(text)) == text;
@@ -134,9 +137,22 @@ std::optional<std::string> decodeUtf16(std::string_view bytes, bool bigEndian) {
     return text;
 }
 
+std::optional<DecodedText> asUtf8(std::string_view bytes, Utf8Bytes utf8) {
+    if (utf8 == Utf8Bytes::WellFormed && !isWellFormedUtf8(bytes)) return std::nullopt;
+    return DecodedText{std::string(bytes), TextEncoding::Utf8};
+}
+
 }  // namespace
 
+std::string_view withoutByteOrderMark(std::string_view text) {
+    return text.starts_with(kUtf8Mark) ? text.substr(kUtf8Mark.size()) : text;
+}
+
 std::optional<DecodedText> decodeText(std::string_view bytes, Utf8Bytes utf8) {
+    // So encodeText keeps bytes that would read as another encoding's mark.
+    if (bytes.starts_with(kUtf8Mark) && beginsWithOtherMark(bytes.substr(kUtf8Mark.size()))) {
+        return asUtf8(bytes.substr(kUtf8Mark.size()), utf8);
+    }
     if (std::ranges::any_of(kUtf32Marks, [bytes](auto mark) { return bytes.starts_with(mark); })) {
         return std::nullopt;
     }
@@ -148,12 +164,13 @@ std::optional<DecodedText> decodeText(std::string_view bytes, Utf8Bytes utf8) {
         if (!text || (utf8 == Utf8Bytes::WellFormed && contains(*text, '\0'))) return std::nullopt;
         return DecodedText{std::move(*text), encoding};
     }
-    if (utf8 == Utf8Bytes::WellFormed && !isWellFormedUtf8(bytes)) return std::nullopt;
-    return DecodedText{std::string(bytes), TextEncoding::Utf8};
+    return asUtf8(bytes, utf8);
 }
 
 std::string encodeText(std::string_view utf8, TextEncoding encoding) {
-    if (encoding == TextEncoding::Utf8) return std::string(utf8);
+    if (encoding == TextEncoding::Utf8) {
+        return beginsWithOtherMark(utf8) ? std::string(kUtf8Mark).append(utf8) : std::string(utf8);
+    }
     const bool bigEndian = encoding == TextEncoding::Utf16BigEndian;
     const std::wstring units = toWide(utf8);
     std::string bytes(bigEndian ? kUtf16BigEndianMark : kUtf16LittleEndianMark);

@@ -54,7 +54,8 @@ enum class Utf8Bytes {
 // with a lone surrogate, or UTF-8 that is not well-formed (or holds NUL) when that is asked for.
 std::optional<DecodedText> decodeText(std::string_view bytes,
                                       Utf8Bytes utf8 = Utf8Bytes::AsTheyAre);
-// The bytes of a file in that encoding; what decodeText gives back as it was.
+// The bytes of a file in that encoding; what decodeText gives back as it was. Text that would read
+// as UTF-16, as a file of stray bytes may begin, goes behind UTF-8's own mark.
 std::string encodeText(std::string_view utf8, TextEncoding encoding);
 
 constexpr bool isAsciiDigit(char c) {

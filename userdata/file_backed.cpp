@@ -81,7 +81,7 @@ bool FileBacked::saveFile(const Path& path) {
 
 bool FileBacked::write(const Path& path) {
     if (!readWhole() || (path == m_path ? changedOnDisk() : fileExists(path))) return false;
-    const std::string bytes = serialize(path);
+    const std::string bytes = encodeText(serialize(path), encodingToWrite());
     std::optional<FileStamp> written;
     if (!replaceFile(path, bytes, written)) {
         onWriteFailed(path, lastSystemError());

@@ -79,7 +79,10 @@ private:
 
     // Replaces the content; false when the bytes could be understood only in part.
     virtual bool parse(std::string_view bytes) = 0;
+    // The content as UTF-8, or in a binary form of its own.
     virtual std::string serialize(const Path& target) const = 0;
+    // The form of text it is saved in: that of the program, unless a file keeps the user's.
+    virtual TextEncoding encodingToWrite() const { return TextEncoding::Utf8; }
     // For the logs.
     virtual void onRead(const FileContent&) const {}
     virtual void onWritten(const Path&, std::size_t /*bytes*/) const {}

@@ -78,7 +78,7 @@ bool User1Dict::parse(std::string_view bytes) {
 }
 
 std::string User1Dict::serialize(const Path&) const {
-    return encodeText(writeUser1File(m_entries, m_layout), encodingRead());
+    return writeUser1File(m_entries, m_layout);
 }
 
 void User1Dict::onRead(const FileContent& content) const {

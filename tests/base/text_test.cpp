@@ -29,6 +29,8 @@ TEST(Text, DecodesUtf16ByItsByteOrderMarkAndEncodesItBackAsItWas) {
         {{"\xFE\xFF\x4E\x0D\0\n", 6}, "不\n", Utf16BigEndian},
         {"\xFF\xFE", "", Utf16LittleEndian},
         {"\xEF\xBB\xBF不\xFF", "\xEF\xBB\xBF不\xFF", Utf8},
+        {"\xEF\xBB\xBF\xFF\xFE!", "\xFF\xFE!", Utf8},
+        {{"\xEF\xBB\xBF\0\0\xFE\xFF", 7}, {"\0\0\xFE\xFF", 4}, Utf8},
     };
     for (const auto& [bytes, text, encoding] : cases) {
         const std::optional<DecodedText> decoded = decodeText(bytes);

@@ -42,6 +42,13 @@ TEST_F(UserDict, AUtf16FileIsReadAndOneInAnUnknownEncodingNeverSaved) {
     dict.learn("nihao", "你好", 0);
     EXPECT_EQ(folder.read("user.txt"), formatText("nihao\t你好\t15\t%u\n", currentDay()));
 
+    // Stray bytes that begin the file once a line the program drops is gone read as before.
+    load("x\n\xFF\xFEzi\t字\t4\t3\n");
+    dict.learn("nihao", "你好", 0);
+    const auto learned = dict.entries();
+    load(folder.read("user.txt"));
+    EXPECT_EQ(dict.entries(), learned);
+
     const std::string unknown("\xFF\xFE\0\0n\0\0\0", 8);
     load(unknown);
     EXPECT_TRUE(dict.unknownEncoding());
