@@ -188,11 +188,12 @@ private:
 
     void addFuzzyInitials() {
         if (!isExactParse()) return;
+        const float penalty = twinPenalty();
         for (const Syllables& variant : fuzzyCombinations(m_syllables, kMaxFuzzyVariantSyllables)) {
             const std::string key = join(variant) + m_parsed.remainder;
             if (key == m_parsed.joinedDecomposed) continue;
             MatchList found = searchExactly(key);
-            lowerScores(found, twinPenalty());
+            lowerScores(found, penalty);
             appendNewEntries(std::move(found));
         }
     }
@@ -242,12 +243,13 @@ private:
 
     void addFuzzyCombinations() {
         if (!isWhole()) return;
+        const float penalty = twinPenalty();
         for (const Syllables& combination :
              fuzzyCombinations(m_syllables, kMaxFuzzyCombinationSyllables)) {
             if (combination == m_syllables) continue;
             MatchList found = searchExactly(join(combination));
             sylMatchFilter(m_dict, found, combination);
-            lowerScores(found, twinPenalty());
+            lowerScores(found, penalty);
             appendResults(m_results, std::move(found));
         }
     }
