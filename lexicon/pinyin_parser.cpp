@@ -1,6 +1,7 @@
 #include "lexicon/pinyin_parser.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "base/text.h"
 #include "lexicon/spelling.h"
@@ -53,7 +54,7 @@ public:
         const int suffixTone = takeSuffixBeforeTone();
         const std::vector<int> tonesAtEnd = takeTones();
         const std::string withSuffix = m_letters;
-        takeTrailingKeys();
+        takeTrailingKeys(tonesAtEnd);
 
         Cut cut = mainCut();
         ParsedInput parsed;
@@ -106,9 +107,8 @@ private:
         return syllable;
     }
 
-    Cut splitSyllables(std::string_view text) const {
+    Cut splitSyllables(std::string_view text, std::size_t position = 0) const {
         Cut cut;
-        std::size_t position = 0;
         for (std::string_view next; !(next = syllableAt(text, position)).empty();) {
             cut.syllables.emplace_back(next);
             position += next.size();
@@ -241,6 +241,7 @@ private:
     // tone is kept at the position in the remaining letters where its syllable ends.
     std::vector<int> takeTones() {
         const std::vector<std::size_t> lengths = walkedSyllableLengths();
+        std::size_t walked = std::string::npos;
         std::string letters;
         std::vector<std::size_t> boundaries;
         std::vector<int> tonesAtEnd(m_letters.size() + 1);
@@ -254,6 +255,7 @@ private:
                 tonesAtEnd[letters.size()] = toneAt(position);
                 if (tonesAtEnd[letters.size()] == 0) continue;
             } else if (!isVSeparator(position)) {
+                walked = letters.size();
                 for (const std::size_t later : m_boundaries) {
                     if (later > position) boundaries.push_back(letters.size() + later - position);
                 }
@@ -263,6 +265,7 @@ private:
             boundaries.push_back(letters.size());
             ++position;
         }
+        m_walkedLength = std::min(walked, letters.size());
         m_letters = std::move(letters);
         m_boundaries = std::move(boundaries);
         return tonesAtEnd;
@@ -275,15 +278,21 @@ private:
         return m_switches.stroke && isOneOf(key, kStrokeLetters) ? key : '\0';
     }
 
-    // After a single syllable: a suffix letter, a further tone key, or both.
-    void takeTrailingKeys() {
-        if (m_letters.size() < 2 || isSingleSyllablePlus(0)) return;
-        const char last = m_letters.back();
-        const char letter = suffixLetterOfKey(last);
-        if (letter && toneOfKey(m_letters[m_letters.size() - 2]) && isSingleSyllablePlus(2)) {
+    // A tone key that the walk read as a letter of a syllable, as the y of ye, is no tone.
+    int toneOfLetterLeft(std::size_t position) const {
+        return position < m_walkedLength ? 0 : toneOfKey(m_letters[position]);
+    }
+
+    // After a single syllable: a suffix letter, a further tone key, or both. A syllable that the
+    // walk read with its tone keeps its letters.
+    void takeTrailingKeys(const std::vector<int>& tonesAtEnd) {
+        const std::size_t size = m_letters.size();
+        if (size < 2 || isSingleSyllablePlus(0) || tonesAtEnd[size] > 0) return;
+        const char letter = suffixLetterOfKey(m_letters.back());
+        if (letter && toneOfLetterLeft(size - 2) && isSingleSyllablePlus(2)) {
             m_suffixLetter = letter;
             dropLetters(2);
-        } else if ((letter || toneOfKey(last)) && isSingleSyllablePlus(1)) {
+        } else if ((letter || toneOfLetterLeft(size - 1)) && isSingleSyllablePlus(1)) {
             if (letter) m_suffixLetter = letter;
             dropLetters(1);
         }
@@ -297,7 +306,8 @@ private:
         return cut;
     }
 
-    // fangon is fan and the beginning of gong, not fang, o and n.
+    // fangon is fan and the beginning of gong, not fang, o and n; womengongs is wo men gong and the
+    // beginning of the next syllable.
     void giveBackUnfinishedOng(Cut& cut) const {
         if (!cut.remainder.starts_with('n') || cut.syllables.size() < 2) return;
         std::string& before = cut.syllables[cut.syllables.size() - 2];
@@ -308,6 +318,9 @@ private:
         cut.remainder.insert(0, {before.back(), 'o'});
         before.pop_back();
         cut.syllables.pop_back();
+        Cut rest = splitSyllables(m_letters, m_letters.size() - cut.remainder.size());
+        std::ranges::move(rest.syllables, std::back_inserter(cut.syllables));
+        cut.remainder = std::move(rest.remainder);
     }
 
     void addOtherCuts(ParsedInput& parsed, std::string_view letters) const {
@@ -329,6 +342,7 @@ private:
     ParseSwitches m_switches;
     std::string m_letters;
     std::vector<std::size_t> m_boundaries;  // Ascending positions in m_letters.
+    std::size_t m_walkedLength = 0;         // The letters that the tone walk read as syllables.
     char m_suffixLetter = 0;
 };
 

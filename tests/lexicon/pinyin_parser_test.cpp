@@ -46,12 +46,34 @@ TEST(PinyinParser, CutsTonesAndSuffixLetters) {
         {"nanguo", kUsual, "nan guo"},
         {"qunianxiaoguohaotianlian'ai", kUsual, "qu nian xiao guo hao tian lian ai"},
         {"fangon", kUsual, "fan ?gon"},
+        {"womengongs", kUsual, "wo men gong ?s"},
+        {"womengongvs", kUsual, "wo men gong1 ?s"},
         {"fiu", {.medial = true}, "fiu"},
         {"fiu", {}, "?fiu"},
         {"nvhai", kUsual, "nv hai"},
     };
     for (const auto& [input, switches, expected] : cases) {
         EXPECT_EQ(describe(parsePinyinInput(input, switches)), expected) << input;
+    }
+}
+
+// The y of ye and the w of wo begin a syllable, and are no tone keys before a suffix letter; a
+// syllable read with its tone keeps its letters.
+TEST(PinyinParser, TakesNoToneOrSuffixLetterOutOfASyllable) {
+    const struct {
+        const char* input;
+        const char* expected;
+    } cases[] = {
+        {"shiyyex", "shi4 ye3"}, {"shiyex", "shi ye3"}, {"shiye3", "shi ye3"},
+        {"shiye", "shi ye"},     {"haoyax", "hao ya3"}, {"xiayex", "xia ye3"},
+        {"zuanye", "zuan ye"},   {"zangwo", "zang wo"}, {"zenya", "zen ya"},
+        {"hao3ax", "hao3 a3"},   {"haoyk", "hao4 +e"},  {"hao33k", "hao3 +e"},
+    };
+    for (const ParseSwitches& switches :
+         {kUsual, ParseSwitches{.tone = true, .pos = true, .fuzzy = true}}) {
+        for (const auto& [input, expected] : cases) {
+            EXPECT_EQ(describe(parsePinyinInput(input, switches)), expected) << input;
+        }
     }
 }
 
