@@ -14,6 +14,7 @@ void runQuanpinRoad(Pipeline& run) {
         addWordsWithoutLastSyllable(run, parsed);
     }
     composeWholeInput(run, parsed, userWordsInjected);
+    composeUnfinishedInput(run, parsed, userWordsInjected);
     addNamePhrases(run, parsed);
     addAbbreviatedWords(run);
     addFirstSyllableCharacters(run, parsed);

@@ -13,6 +13,8 @@ namespace zavu {
 namespace {
 
 constexpr float kStrongerHalfWeight = 10;
+// Of the whole syllables, those that a word going on into the one being typed may begin with.
+constexpr std::size_t kMaxSyllablesBeforeUnfinished = 3;
 constexpr PhraseScores kPhraseScores{.threeWordBonus = 30};
 
 // Two or more syllables, none of them a suffix letter, and nothing left over.
@@ -122,6 +124,24 @@ std::vector<std::string> cutBeforeConsonants(std::string_view input, const Parse
     return syllables;
 }
 
+// The best word of that many syllables whose key goes on from `prefix`, with the tones typed.
+EntryIndex bestWordGoingOn(const MainDict& dict, std::string_view prefix, std::size_t syllables,
+                           std::span<const int> tones) {
+    EntryIndex best = kNoEntry;
+    for (const IndexKey& key : dict.keyIndex().keysWithPrefix(prefix)) {
+        if (key.isInitials() || std::cmp_greater(key.fewestSyllables(), syllables)) continue;
+        for (const EntryIndex index : key.entries()) {
+            const DictEntry& word = dict.entryAt(index);
+            if (std::cmp_not_equal(word.numSyllables(), syllables) || word.hasUnstoredSyllables() ||
+                !carriesTypedTones(word, tones)) {
+                continue;
+            }
+            if (best == kNoEntry || word.baseScore() > dict.entryAt(best).baseScore()) best = index;
+        }
+    }
+    return best;
+}
+
 bool isPair(const MatchResult& composed) {
     return composed.own().segments.empty();
 }
@@ -145,6 +165,34 @@ void composeWholeInput(Pipeline& run, const ParsedInput& parsed, bool userWordsI
         if (other && (!best || isLikelier(*other, *best))) best = other;
     }
     if (best) run.results.insert(isPair(*best) ? run.results.end() : run.results.begin(), *best);
+}
+
+void composeUnfinishedInput(Pipeline& run, const ParsedInput& parsed, bool userWordsInjected) {
+    const std::span syllables = parsed.decomposedSyllables;
+    const QuanpinParse& parse = run.state.parse;
+    if (userWordsInjected || parsed.remainder.empty() || parse.parsedErhua ||
+        parse.parsedSyllables.size() != syllables.size() || syllables.size() < 2) {
+        return;
+    }
+    // The index spells a lone w, x or y as it spells the syllables they begin.
+    const std::string& typed = parsed.remainder;
+    const std::string rest = typed.size() == 1 ? initialStringOfKey(typed.front(), false) : typed;
+    const std::span<const int> tones = parsed.syllableTones;
+
+    const MainDict& dict = run.dict();
+    std::optional<MatchResult> best;
+    for (std::size_t going = 1; going < syllables.size() && going <= kMaxSyllablesBeforeUnfinished;
+         ++going) {
+        const std::size_t leftLength = syllables.size() - going;
+        const std::optional<MatchResult> pair =
+            composeTwoHalves(dict, halfOf(dict, join(syllables.first(leftLength)), leftLength),
+                             bestWordGoingOn(dict, join(syllables.last(going)) + rest, going + 1,
+                                             tones.subspan(std::min(leftLength, tones.size()))));
+        if (pair && (!best || pair->score > best->score)) best = pair;
+    }
+    if (!best || candidateTexts(dict, run.results).contains(candidateText(dict, *best))) return;
+    best->tier = static_cast<int>(parsed.joinedDecomposed.size());
+    run.results.push_back(*best);
 }
 
 void addNamePhrases(Pipeline& run, const ParsedInput& parsed) {

@@ -20,6 +20,8 @@ void addWordsWithoutLastSyllable(Pipeline& run, const ParsedInput& parsed);
 
 // One candidate of several words, unless a single word covers the input.
 void composeWholeInput(Pipeline& run, const ParsedInput& parsed, bool userWordsInjected);
+// While the last syllable is being typed: 我们公司 for womengongs.
+void composeUnfinishedInput(Pipeline& run, const ParsedInput& parsed, bool userWordsInjected);
 void addNamePhrases(Pipeline& run, const ParsedInput& parsed);
 
 // For an input that ends in bare initials: zhongg, zgr.

@@ -57,6 +57,15 @@ constexpr std::string_view kWords = R"(
     蝶儿    die2r             50   n   r
     金海    jin1-hai3         50   ns
     去年    qiu4-nian2        150  t
+    专业    zhuan1-ie4        300  n
+    钻      zuan1             100  v
+    商业    shang1-ie4        300  n
+    桑叶    sang1-ie4         50   n
+    掌握    zhang3-uo4        300  v
+    事业    shi4-ie4          300  n
+    视野    shi4-ie3          200  n
+    公司    gong1-si1         300  n
+    公式    gong1-shi4        100  n
 )";
 
 class QuanpinTest : public EngineTest {
@@ -110,6 +119,25 @@ TEST_F(QuanpinTest, FindsTheWordsOfEveryCut) {
 
     g_config.sylsep = false;
     expectLists({{"xian", "先"}, {"fangan", "方案"}});
+}
+
+TEST_F(QuanpinTest, AToneAfterYeOrWoStaysWithItsSyllable) {
+    expectFirst(
+        {{"shiye", "事业 视野"}, {"shiyex", "视野"}, {"shiyyex", "视野"}, {"shiye3", "视野"}});
+}
+
+// Typed flat, ye and wo begin a syllable and do not hide the twin of the one before them.
+TEST_F(QuanpinTest, TypedFlatTheSyllableBeforeYeOrWoFindsItsTwin) {
+    expectFirst({{"zuanye", "专业"}, {"sangye", "商业 桑叶"}, {"zangwo", "掌握"}});
+    expectFirst({{"shangye", "商业"}});
+
+    g_config.fuzzy_all = false;
+    expectFirst({{"sangye", "桑叶"}});
+}
+
+TEST_F(QuanpinTest, WordsGoOnIntoTheSyllableBeingTyped) {
+    expectFirst({{"womengongs", "我们公司 我们"}, {"womengongvs", "我们公司 我们"}});
+    expectLists({{"womengongxs", "我们 我"}});  // No word of gong3 goes on.
 }
 
 TEST_F(QuanpinTest, FuzzyInitialsWidenOnlyWhileTheirPairIsOn) {
