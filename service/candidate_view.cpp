@@ -73,24 +73,25 @@ void logShown(const ZAVUTip& tip, POINT corner) {
 }
 
 // Also without candidates: the typed letters are to be seen nowhere else.
-void showCandidateWindow(ZAVUTip& tip, POINT corner) {
+void showCandidateWindow(ZAVUTip& tip, const CaretLine& line) {
     tip.auxDictWnd.hide();
     tip.candWnd.setPinyinText(tip.state.input.m_pinyinBuf);
-    tip.candWnd.setPosition(corner);
+    tip.candWnd.setPosition(line);
     showPage(tip);
-    logShown(tip, corner);
+    logShown(tip, cornerOf(tip.candWnd.windowRect()));
 }
 
-// It takes the candidate window's place, and stays put while it is on the screen.
-void showAuxWindow(ZAVUTip& tip, POINT caret) {
+// It takes the candidate window's place beside the line, and stays put while it is on the screen.
+void showAuxWindow(ZAVUTip& tip, CaretLine line) {
     const bool hadCand = tip.candWnd.isVisible();
     const POINT candCorner = cornerOf(tip.candWnd.windowRect());
     tip.candWnd.hide();
 
     AuxDictWnd& window = tip.auxDictWnd;
     if (!window.isVisible()) {
-        const POINT corner =
-            hadCand ? candCorner : placeAuxWindow(caret, sizeOf(window.windowRect()));
+        const POINT caret = line.under;
+        if (hadCand) line.under.x = candCorner.x;
+        const POINT corner = placeAuxWindow(line, sizeOf(window.windowRect()), hadCand);
         debugLog("AUXPOS: pt=(%ld,%ld) hadCand=%d candRc=(%ld,%ld) final=(%ld,%ld)", caret.x,
                  caret.y, hadCand, candCorner.x, candCorner.y, corner.x, corner.y);
         window.moveTo(corner);
@@ -114,7 +115,7 @@ void showCandidates(ZAVUTip& tip) {
     InputState& state = tip.state;
     logShowCall(state.list.cands.size());
     // Asking the application for its caret runs its code, which may end the input: ask first.
-    const POINT caret = state.input.composing ? findCandidatePosition(tip) : POINT{};
+    const CaretLine caret = state.input.composing ? findCandidatePosition(tip) : CaretLine{};
     if (!state.input.composing) {
         logEnvironment("showCandidates: blank+not-composing -> hide");
         return hideCandidates(tip);

@@ -10,14 +10,27 @@
 namespace zavu {
 namespace {
 
-using Position = std::optional<POINT>;
+using Position = std::optional<CaretLine>;
 
+// Below a caret's top, or its bottom for the sources that know only that, a window keeps clear of
+// the line by these.
 constexpr int kLineDrop = 20;
 constexpr int kGap = 2;
 
-Position below(Position point, int distance) {
-    if (point) point->y += distance;
-    return point;
+// A point that stands for no line: a window may cover it.
+CaretLine at(POINT point) {
+    return {point, point.y};
+}
+
+CaretLine fromTop(POINT top) {
+    return {{top.x, top.y + kLineDrop}, top.y};
+}
+
+// The sources that give the bottom of the caret leave its height unknown: a line is taken to be as
+// high as the drop.
+Position fromBottom(std::optional<POINT> bottom, int drop) {
+    if (!bottom) return std::nullopt;
+    return CaretLine{{bottom->x, bottom->y + drop}, bottom->y - kLineDrop};
 }
 
 // Its window is null when the thread shows no caret.
@@ -27,9 +40,9 @@ GUITHREADINFO caretOfThread(DWORD thread) {
 }
 
 Position automationCaret(ZAVUTip&) {
-    const Position caret = locateCaretViaUIASafe();
+    const std::optional<POINT> caret = locateCaretViaUIASafe();
     if (!caret) debugLog("showCandidates: UIA none");
-    return below(caret, kGap);
+    return fromBottom(caret, kGap);
 }
 
 // GetCaretPos succeeds without a caret too, and then gives the origin.
@@ -40,11 +53,12 @@ Position systemCaret(ZAVUTip&) {
         return std::nullopt;
     }
     if (const HWND focus = GetFocus()) ClientToScreen(focus, &caret);
-    return below(caret, kLineDrop);
+    return fromTop(caret);
 }
 
 Position frameworkCaret(ZAVUTip& tip) {
-    return below(tryLocateCaretViaTSFSafe([&] { return tip.document.readCaretRect(); }), kLineDrop);
+    return fromBottom(tryLocateCaretViaTSFSafe([&] { return tip.document.readCaretRect(); }),
+                      kLineDrop);
 }
 
 Position foregroundThreadCaret(ZAVUTip&) {
@@ -52,13 +66,16 @@ Position foregroundThreadCaret(ZAVUTip&) {
     if (thread == 0 || thread == GetCurrentThreadId()) return std::nullopt;
     const GUITHREADINFO info = caretOfThread(thread);
     if (!info.hwndCaret) return std::nullopt;
-    POINT caret = {info.rcCaret.left, info.rcCaret.bottom};
-    ClientToScreen(info.hwndCaret, &caret);
-    return below(caret, kLineDrop);
+    POINT top = {info.rcCaret.left, info.rcCaret.top};
+    POINT bottom = {info.rcCaret.left, info.rcCaret.bottom};
+    ClientToScreen(info.hwndCaret, &top);
+    ClientToScreen(info.hwndCaret, &bottom);
+    return CaretLine{{bottom.x, bottom.y + kLineDrop}, top.y};
 }
 
 Position draggedPosition(ZAVUTip& tip) {
-    return tip.candWnd.userPos();
+    const std::optional<POINT> dragged = tip.candWnd.userPos();
+    return dragged ? Position(at(*dragged)) : std::nullopt;
 }
 
 Position bottomOfFocusWindow(ZAVUTip&) {
@@ -71,7 +88,7 @@ Position bottomOfFocusWindow(ZAVUTip&) {
     const RECT area = workAreaNear(centreOf(rect));
     const LONG top =
         std::min(rect.bottom + kFromBottomCentre.y, area.bottom - CandWnd::panelHeight());
-    return POINT{centreOf(rect).x + kFromBottomCentre.x, std::max(top, area.top + kTopMargin)};
+    return at({centreOf(rect).x + kFromBottomCentre.x, std::max(top, area.top + kTopMargin)});
 }
 
 struct PositionSource {
@@ -84,9 +101,10 @@ constexpr PositionSource kSources[] = {
     {"TSF", frameworkCaret},        {"foreground thread", foregroundThreadCaret},
     {"user drag", draggedPosition}, {"anchor bottom-center", bottomOfFocusWindow}};
 
-POINT logged(const char* source, POINT point) {
-    debugLog("showCandidates: pos=%s (%ld,%ld)", source, point.x, point.y);
-    return point;
+CaretLine logged(const char* source, CaretLine line) {
+    debugLog("showCandidates: pos=%s (%ld,%ld) line top=%ld", source, line.under.x, line.under.y,
+             line.top);
+    return line;
 }
 
 BOOL CALLBACK findStatusBarChildProc(HWND child, LPARAM found) noexcept {
@@ -108,16 +126,17 @@ std::optional<RECT> applicationStatusBar() {
 
 }  // namespace
 
-POINT findCandidatePosition(ZAVUTip& tip) {
+CaretLine findCandidatePosition(ZAVUTip& tip) {
     for (const PositionSource& source : kSources) {
         if (const Position position = source.read(tip)) return logged(source.name, *position);
     }
-    return logged("mouse", *below(cursorPosition(), kLineDrop));
+    return logged("mouse", fromTop(cursorPosition()));
 }
 
-POINT placeAuxWindow(POINT wanted, SIZE size) {
-    const RECT area = workAreaNear(wanted);
-    POINT corner = keepInside(wanted, size, area);
+POINT placeAuxWindow(const CaretLine& line, SIZE size, bool tookCandidatesPlace) {
+    const RECT area = workAreaNear(line.under);
+    POINT corner = placeBesideLine(line, size, area);
+    if (tookCandidatesPlace) return corner;
     const std::optional<RECT> bar = applicationStatusBar();
     if (bar && bar->left < corner.x + size.cx && corner.x < bar->right &&
         bar->top < corner.y + size.cy) {

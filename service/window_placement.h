@@ -4,9 +4,10 @@
 
 namespace zavu {
 
-// Under the caret, from the first source that knows where it is; failing all, somewhere in sight.
-POINT findCandidatePosition(ZAVUTip& tip);
-// Near the point, inside the work area and clear of the application's own status bar.
-POINT placeAuxWindow(POINT wanted, SIZE size);
+// The caret's line, from the first source that knows where it is; failing all, somewhere in sight.
+CaretLine findCandidatePosition(ZAVUTip& tip);
+// Beside the line and inside the work area; clear of the application's own status bar too, unless
+// it stands in for a candidate window that was shown there.
+POINT placeAuxWindow(const CaretLine& line, SIZE size, bool tookCandidatesPlace);
 
 }  // namespace zavu

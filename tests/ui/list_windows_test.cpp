@@ -10,41 +10,58 @@ namespace {
 
 const CandidatePage kPage{.items = {{"你好"}, {"拟好"}}, .totalCount = 2};
 
+// A line 20 pixels high whose window corner, under it, is here.
+CaretLine lineAbove(POINT under) {
+    return {under, under.y - 20};
+}
+
 std::unique_ptr<CandWnd> shownCandWnd() {
     auto window = std::make_unique<CandWnd>();
     EXPECT_TRUE(window->create());
-    window->setPosition({100, 100});
+    window->setPosition(lineAbove({100, 100}));
     window->setCandidates(kPage);
     return window;
 }
 
 TEST(CandWnd, IgnoresSmallMovesAndStaysInTheWorkArea) {
     const auto window = shownCandWnd();
-    window->setPosition({104, 130});
+    window->setPosition(lineAbove({104, 130}));
     EXPECT_EQ(cornerOf(window->windowRect()), (POINT{100, 100}));
-    window->setPosition({100, 131});
+    window->setPosition(lineAbove({100, 131}));
     EXPECT_EQ(cornerOf(window->windowRect()), (POINT{100, 131}));
+}
 
+TEST(CandWnd, GoesAboveALineNearTheBottomAndStaysThereAsItGrows) {
+    const auto window = shownCandWnd();
     const RECT area = primaryWorkArea();
-    window->setPosition({area.right - 10, area.bottom - 10});
-    window->setBottomPanel({BottomPanelMode::BottomLongWords, {"一", "二", "三"}});
+    window->setPosition(lineAbove({area.right - 10, area.bottom - 10}));
     EXPECT_EQ(window->windowRect().right, area.right);
-    EXPECT_EQ(window->windowRect().bottom, area.bottom);
+    EXPECT_EQ(window->windowRect().bottom, area.bottom - 30);
+    window->setBottomPanel({BottomPanelMode::BottomLongWords, {"一", "二", "三"}});
+    EXPECT_EQ(window->windowRect().bottom, area.bottom - 30);
+    EXPECT_GE(window->windowRect().top, area.top);
+
+    // The panel that makes it too tall for the room under a line sends it above the line.
+    window->setBottomPanel({});
+    window->setPosition(lineAbove({100, area.bottom - 100}));
+    EXPECT_EQ(window->windowRect().top, area.bottom - 100);
+    window->setBottomPanel({BottomPanelMode::BottomLongWords, {"一", "二", "三"}});
+    EXPECT_EQ(window->windowRect().bottom, area.bottom - 120);
 }
 
 TEST(CandWnd, ADragLeavesRoomForAFullWindowAndStillKeepsItInTheWorkArea) {
     const auto window = shownCandWnd();
     const RECT area = primaryWorkArea();
-    window->setPosition({area.right - 300, area.bottom - 100});
+    window->setPosition(lineAbove({area.right - 300, area.bottom - 100}));
     host::drag(window->hwnd(), {20, 10}, {5, 5});
     EXPECT_EQ(window->userPos(), (POINT{area.right - 560, area.bottom - 340}));
     EXPECT_EQ(cornerOf(window->windowRect()), window->userPos());
 
-    window->setPosition({area.right - 10, area.bottom - 10});
+    window->setPosition(lineAbove({area.right - 10, area.bottom - 10}));
     window->setBottomPanel({BottomPanelMode::BottomLongWords, {"一", "二", "三"}});
     EXPECT_EQ(window->windowRect().right, area.right);
-    EXPECT_EQ(window->windowRect().bottom, area.bottom);
-    window->setPosition(*window->userPos());
+    EXPECT_EQ(window->windowRect().bottom, area.bottom - 30);
+    window->setPosition({*window->userPos(), window->userPos()->y});
     EXPECT_EQ(cornerOf(window->windowRect()), window->userPos());
 }
 

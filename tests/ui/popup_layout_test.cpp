@@ -46,6 +46,34 @@ TEST(CandLayout, AWindowIsPlacedWhollyInsideTheWorkArea) {
     EXPECT_EQ(keepInside({500, 500}, {1000, 800}, area), (POINT{0, 0}));
 }
 
+TEST(CandLayout, AWindowThatDoesNotFitUnderTheLineGoesAboveIt) {
+    constexpr RECT area{0, 0, 920, 620};
+    struct Case {
+        CaretLine line;
+        SIZE window;
+        POINT placed;
+    };
+    const Case cases[] = {
+        // Under the line when it fits there, even just.
+        {{{40, 100}, 80}, {470, 340}, {40, 100}},
+        {{{40, 280}, 260}, {470, 340}, {40, 280}},
+        // Above it, with its bottom edge at the line's top, when it does not.
+        {{{40, 490}, 465}, {470, 340}, {40, 125}},
+        {{{40, 490}, 465}, {470, 61}, {40, 490}},
+        {{{700, 600}, 580}, {306, 61}, {614, 519}},
+        // Too tall for either side: the side with more room, within the area.
+        {{{40, 330}, 310}, {470, 400}, {40, 0}},
+        {{{40, 250}, 230}, {470, 400}, {40, 220}},
+        // A point that stands for no line: moved up only as far as it has to.
+        {{{40, 600}, 600}, {470, 61}, {40, 539}},
+        // A line below the work area, as of a window that reaches past it.
+        {{{40, 700}, 680}, {224, 301}, {40, 319}},
+    };
+    for (const auto& [line, window, placed] : cases) {
+        EXPECT_EQ(placeBesideLine(line, window, area), placed) << line.under.y << ' ' << window.cy;
+    }
+}
+
 TEST(CandLayout, ClicksFollowASqueezedRow) {
     const std::vector items = {100, 100, 200};
     const CandidateRow half = layoutCandidateRow(items, 242);

@@ -50,8 +50,7 @@ void CandWnd::setCandidates(CandidatePage page) {
         candLog(formatText("[JIT] resize %ldx%ld <- was %ldx%ld%s", size.cx, size.cy, previous.cx,
                            previous.cy, keepHidden ? " (hidden)" : ""));
     }
-    resizeWindow(size);
-    clampToWorkArea();
+    resizeBesideLine(size);
     invalidate();
     if (!appears) return;
     ShowWindow(hwnd(), SW_SHOWNA);
@@ -77,10 +76,7 @@ void CandWnd::setBottomPanel(const BottomPanel& panel) {
     // Paging to a shorter last page leaves the window as it is.
     const bool stillFits = sameRows(panel, m_bottom) && calcHeight(panel) <= heightOf(windowRect());
     m_bottom = panel;
-    if (!stillFits && exists()) {
-        resizeWindow(wantedSize());
-        clampToWorkArea();
-    }
+    if (!stillFits && exists()) resizeBesideLine(wantedSize());
     invalidate();
 }
 
@@ -89,19 +85,34 @@ void CandWnd::clear() {
     invalidate();
 }
 
-void CandWnd::setPosition(POINT corner) {
-    if (!exists() || isShownNear(corner, kIgnoredMove)) return;
+void CandWnd::setPosition(const CaretLine& line) {
+    if (!exists()) return;
+    m_line = line;
     const RECT bounds = windowRect();
+    const POINT corner = besideLine(sizeOf(bounds));
+    if (isShownNear(corner, kIgnoredMove)) return;
     if (isVisible()) {
         candLog(formatText("[JIT] move (%ld,%ld) <- was (%ld,%ld) dy=%ld", corner.x, corner.y,
                            bounds.left, bounds.top, bounds.top - corner.y));
     }
-    corner = keepInside(corner, sizeOf(bounds), workAreaNear(corner));
     moveWindow(corner);
     static LogBudget budget(20);
     if (budget.take()) {
         logWindow(formatText("CandWnd::setPosition -> (%ld,%ld)", corner.x, corner.y), hwnd());
     }
+}
+
+POINT CandWnd::besideLine(SIZE size) const {
+    return placeBesideLine(*m_line, size, workAreaNear(m_line->under));
+}
+
+// A window that grows under the line may no longer fit there, and one above it has to keep its
+// bottom edge where it was.
+void CandWnd::resizeBesideLine(SIZE size) {
+    resizeWindow(size);
+    if (!m_line) return clampToWorkArea();
+    const POINT corner = besideLine(size);
+    if (corner != cornerOf(windowRect())) moveWindow(corner, HWND_TOP);
 }
 
 int CandWnd::countFittingItems(std::span<const std::string> texts, int maxWidth,

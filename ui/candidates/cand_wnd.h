@@ -48,9 +48,10 @@ public:
     // Empties the page; the header and the bottom panel stay.
     void clear();
 
-    // Never shows the window, and ignores a small move of a visible one. Wherever it is asked to
-    // stand, the whole window stays inside the work area.
-    void setPosition(POINT corner);
+    // Never shows the window, and ignores a small move of a visible one. It stands under the line,
+    // or above it where it does not fit under it, and inside the work area; so it does whenever
+    // its size changes.
+    void setPosition(const CaretLine& line);
     // Where the user last dragged the window to. The window is no wider than the room there.
     std::optional<POINT> userPos() const { return m_userPos; }
 
@@ -68,6 +69,8 @@ private:
     int itemWidth(HDC dc, std::string_view text) const;
     std::vector<int> itemWidths(HDC dc) const;
     SIZE wantedSize() const;
+    POINT besideLine(SIZE size) const;
+    void resizeBesideLine(SIZE size);
 
     void paintHeader(HDC dc, const RECT& client) const;
     void paintCandidateRow(HDC dc, const RECT& client) const;
@@ -80,6 +83,7 @@ private:
     CandidatePage m_page;
     BottomPanel m_bottom;
     std::optional<POINT> m_userPos;
+    std::optional<CaretLine> m_line;
 };
 
 }  // namespace zavu

@@ -46,6 +46,22 @@ constexpr POINT keepInside(POINT corner, SIZE box, const RECT& area) {
             std::max(std::min(corner.y, area.bottom - box.cy), area.top)};
 }
 
+// A line of text that a window is placed beside: the corner that the window takes under it, and
+// the line's top edge. Where nothing is known of the line, its top is the corner's height.
+struct CaretLine {
+    POINT under;
+    LONG top;
+};
+
+// Under the line when the box fits there, otherwise above it; on the side with more room when it
+// fits on neither. The box lies inside `area` either way.
+constexpr POINT placeBesideLine(const CaretLine& line, SIZE box, const RECT& area) {
+    const LONG roomBelow = area.bottom - line.under.y;
+    const LONG roomAbove = line.top - area.top;
+    const bool goesAbove = roomBelow < box.cy && (roomAbove >= box.cy || roomAbove > roomBelow);
+    return keepInside({line.under.x, goesAbove ? line.top - box.cy : line.under.y}, box, area);
+}
+
 // The point that a mouse message carries.
 constexpr POINT pointOf(LPARAM lParam) {
     return {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
