@@ -67,6 +67,7 @@ struct ListModes {
 
     char user1TriggerKey = 0;  // The recognition key that opened the list.
     bool recogPending = false;
+    bool afterCommit = false;  // The code is the last input's, which is in the document already.
 
     // For the auxiliary window. A row is a result and its reading, or the preview of a phrase.
     std::string title;
@@ -102,6 +103,9 @@ struct InputState {
     BottomPanel panel;
     ListModes lookup;
     Dictionaries dicts;
+    // The letters of the input that a selection has just committed, for a recognition key to look
+    // up. Whatever else comes next forgets them.
+    std::string lastInput;
 };
 
 }  // namespace zavu

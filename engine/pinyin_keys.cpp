@@ -117,6 +117,7 @@ void handlePinyinKey(InputState& state, char key, bool shiftHeld) {
     }
     if (!input.composing) startInput(state);
     input.m_pinyinBuf += key;
+    input.letters += key;
     if (state.modes.isShuangpin()) typistOf(state).type(key);
     debugTraceTyped("[ZAVU] Buffer: %s, syllables: %zu\n", input.m_pinyinBuf.c_str(),
                     input.syllables.size());
@@ -144,6 +145,9 @@ void deleteLastKey(InputState& state) {
     const bool inVMode = startsWithVKey(input.m_pinyinBuf) && input.syllables.empty();
     const char deleted = input.m_pinyinBuf.back();
     input.m_pinyinBuf.pop_back();
+    if (!input.letters.empty() && input.letters.back() == lowerAscii(deleted)) {
+        input.letters.pop_back();
+    }
 
     if (state.modes.isShuangpin() && !inVMode) {
         rebuildSyllables(state);

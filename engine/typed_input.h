@@ -33,6 +33,8 @@ inline bool carriesTypedTones(const DictEntry& word, std::span<const int> tones,
 struct TypedInput {
     bool composing = false;
     std::string m_pinyinBuf;
+    // Every letter typed since the input began, though pieces of it have been chosen since.
+    std::string letters;
 
     std::vector<std::string> syllables;  // The keys of each completed syllable.
     std::string curSyllable;             // The keys of the one being typed.

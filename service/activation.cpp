@@ -112,6 +112,7 @@ void deactivate(ZAVUTip& tip) {
     tip.document.detach();
 
     endInput(tip);
+    tip.state.lastInput.clear();
     saveWaitingConfig(tip);
     tip.softKeyboard.hide();
     tip.statusBar.hide();
@@ -119,6 +120,8 @@ void deactivate(ZAVUTip& tip) {
 }
 
 void changeFocus(ZAVUTip& tip, bool foreground) {
+    // The text around the caret may be another document's.
+    tip.state.lastInput.clear();
     if (foreground) {
         pollConfig(tip);  // The status bar is about to show the modes.
         updateStatusBarVisibility(tip);

@@ -32,6 +32,16 @@ void countDateFormat(ZAVUTip& tip, int format) {
     });
 }
 
+// A recognition key right after a selection that ends the input looks up the letters typed for it.
+// A date or a result of the calculator has no such letters.
+std::string lettersFor(const InputState& state, int index) {
+    return state.list.cands[index].isSpecial() ? std::string() : state.input.letters;
+}
+
+void rememberInput(ZAVUTip& tip, std::string letters) {
+    if (!tip.state.input.composing) tip.state.lastInput = std::move(letters);
+}
+
 // The input state is settled by now, so the application may do what it likes during the commit.
 void commitChoice(ZAVUTip& tip, const Choice& choice) {
     commitWithAnnotation(tip, choice.text, choice.pinyin);
@@ -42,6 +52,7 @@ void commitChoice(ZAVUTip& tip, const Choice& choice) {
 
 void commitText(ZAVUTip& tip, std::string_view text) {
     const std::string lines = withoutChars(text, "\r");
+    tip.state.lastInput.clear();
     if (lines.empty()) return;
     debugLog("commitText: '%s' len=%zu", lines.c_str(), toWide(lines).size());
     tip.annotation.rubyReady = false;
@@ -55,9 +66,11 @@ void commitInstead(ZAVUTip& tip, std::string text) {
 
 bool selectCandidate(ZAVUTip& tip, int index) {
     if (!isChoosable(tip.state, index)) return false;
+    std::string letters = lettersFor(tip.state, index);
     tip.snapshot.save(tip.state);
     hideCandidates(tip);
     commitChoice(tip, chooseCandidate(tip.state, index));
+    rememberInput(tip, std::move(letters));
     // What is left of the input is offered at once.
     if (tip.state.input.composing) showCandidates(tip);
     return true;
@@ -67,9 +80,11 @@ bool selectCandidateWithPinyin(ZAVUTip& tip, int index) {
     if (!isChoosable(tip.state, index)) return false;
     const std::string text = candidateWithPinyin(tip.state, tip.state.list.cands[index]);
     if (text.empty()) return false;
+    std::string letters = lettersFor(tip.state, index);
     hideCandidates(tip);
     passCandidate(tip.state, index);
     commitText(tip, text);
+    rememberInput(tip, std::move(letters));
     if (tip.state.input.composing) showCandidates(tip);
     return true;
 }
@@ -78,9 +93,11 @@ bool selectBottomRow(ZAVUTip& tip, int shownRow) {
     const BottomPanel& panel = tip.state.panel;
     const std::optional<int> row = itemInSight(panel.bottomScroll, panel.visibleRows(), shownRow);
     if (!bottomRowsShown(tip.state) || !row) return false;
+    std::string letters = tip.state.input.letters;
     const Choice choice = chooseBottomRow(tip.state, *row);
     hideCandidates(tip);
     commitChoice(tip, choice);
+    rememberInput(tip, std::move(letters));
     return true;
 }
 

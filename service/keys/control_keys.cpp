@@ -28,10 +28,13 @@ void shortenLookupCode(InputState& state) {
     }
 }
 
-// Delete as well as Backspace shortens a lookup's code: the list has to follow what is shown.
+// Delete as well as Backspace shortens a lookup's code: the list has to follow what is shown. The
+// code of a lookup after a commit is in the document, and the list goes.
 void erase(ZAVUTip& tip) {
     InputState& state = tip.state;
-    if (state.lookup.active()) {
+    if (state.lookup.afterCommit) {
+        state.input.m_pinyinBuf.clear();
+    } else if (state.lookup.active()) {
         shortenLookupCode(state);
     } else {
         deleteLastKey(state);

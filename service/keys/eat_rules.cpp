@@ -36,7 +36,8 @@ KeyResult keysWhileIdle(ZAVUTip& tip, const Key& key) {
 }  // namespace
 
 KeyResult eatsKey(ZAVUTip& tip, const Key& key) {
-    constexpr KeyStage kRules[] = {ctrlKeys, punctuationKeys, keysWhileComposing, keysWhileIdle};
+    constexpr KeyStage kRules[] = {ctrlKeys, punctuationKeys, claimLookupOfLastInput,
+                                   keysWhileComposing, keysWhileIdle};
     return runStages(kRules, tip, key);
 }
 

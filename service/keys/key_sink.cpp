@@ -116,13 +116,15 @@ KeyResult keepDictionariesInShape(ZAVUTip& tip, const Key&) {
 // clang-format off
 constexpr KeyStage kTestStages[] = {
     followConfigFile, passWhileInactive, passFinishedText, eatOwnModifierStroke, markModifiersUsed,
-    testKeyDuringAnnotation, noteCaretMove, passMenuKey, testSoftKeyboardKey, eatsKey,
+    testKeyDuringAnnotation, forgetLastInput, noteCaretMove, passMenuKey, testSoftKeyboardKey,
+    eatsKey,
 };
 
 constexpr KeyStage kStages[] = {
     // What comes before the typing.
     followConfigFile, passWhileInactive, passFinishedText, eatOwnModifierStroke, markModifiersUsed,
-    keyDuringAnnotation, noteCaretMove, passMenuKey, softKeyboardKey, keepDictionariesInShape,
+    keyDuringAnnotation, forgetLastInput, noteCaretMove, passMenuKey, softKeyboardKey,
+    keepDictionariesInShape,
     // Shift and Ctrl. The calculator has the first claim on Shift+8.
     modifierPress, ctrlShortcut, vModeOperator, shiftShortcut,
     // Looking a code up instead of converting it.

@@ -48,15 +48,43 @@ std::string_view configuredPageKeys() {
     return {};
 }
 
-bool isTypingKey(const InputState& state, char character) {
+bool isTypingKey(const InputState& state, char character, std::string_view code) {
     if (character == ';') {
         return semicolonContinuesSyllable(state.input) ||
                (isSemicolonPinyinKey() && g_config.key_semi != RecognitionTarget::Pinyin);
     }
     // After a first syllable the apostrophe separates, as in xi'an.
     if (character != '\'' || state.modes.isShuangpin()) return false;
-    const ParsedInput parsed = parsePinyinInput(state.input.m_pinyinBuf, configuredParseSwitches());
+    const ParsedInput parsed = parsePinyinInput(code, configuredParseSwitches());
     return parsed.typedSyllables.size() == 1 && parsed.remainder.empty();
+}
+
+// What a recognition key looks up: the code being typed, or else the letters of the input that a
+// selection has just committed.
+std::string_view sourceCode(const InputState& state) {
+    if (state.input.composing) return state.input.m_pinyinBuf;
+    return state.modes.englishMode ? std::string_view() : state.lastInput;
+}
+
+// The settings window, perhaps of another application, may have edited them.
+void reloadCustomPhrases(InputState& state) {
+    state.dicts.user1Dict.load(user1Path());
+}
+
+// Right after a commit a key that finds nothing is its punctuation mark, as it always was.
+bool findsAfterCommit(const InputState& state, const RecognitionKey& recognition,
+                      std::string_view lastInput) {
+    const RecognitionTarget target = g_config.*recognition.target;
+    if (g_config.*recognition.quickCommit &&
+        !speedCommitText(state.dicts, target, lastInput).empty()) {
+        return true;
+    }
+    const std::string code = normalizeLookupCode(lastInput);
+    if (target == RecognitionTarget::CustomPhrases) {
+        return g_config.user1_dict_enabled && !state.dicts.user1Dict.search(code, 1).empty();
+    }
+    const int slot = slotOfTarget(target);
+    return slot != kNoSlot && recognitionHasResults(state.dicts.recogDicts[slot], code);
 }
 
 // The list of a lookup holds only its header, which an update without matches would keep.
@@ -73,40 +101,42 @@ void keepKeyAsSeparator(InputState& state, char character) {
     if (!isOneOf(character, kSyllableSeparators)) keys.back() = kSyllableSeparators.front();
 }
 
+// Opened after a commit, the input holds only the key: the code is in the document already.
 KeyResult openLookup(ZAVUTip& tip, char character) {
     InputState& state = tip.state;
     state.lookup.user1TriggerKey = character;
     state.lookup.recogPending = true;
+    state.lookup.afterCommit = !state.input.composing;
+    state.input.composing = true;
     state.input.m_pinyinBuf += character;
     updateAndShowCandidates(tip);
     return KeyResult::Eat;
 }
 
-KeyResult triggerUser1Dict(ZAVUTip& tip, char character) {
+KeyResult triggerUser1Dict(ZAVUTip& tip, char character, std::string_view code) {
     InputState& state = tip.state;
     if (!g_config.user1_dict_enabled) return KeyResult::Next;
     state.lookup.user1Mode = true;
-    state.lookup.user1Code = state.input.m_pinyinBuf;
+    state.lookup.user1Code = code;
     return openLookup(tip, character);
 }
 
-KeyResult triggerRecognitionDict(ZAVUTip& tip, char character, int slot) {
+KeyResult triggerRecognitionDict(ZAVUTip& tip, char character, int slot, std::string_view code) {
     InputState& state = tip.state;
     if (slot == kNoSlot || state.dicts.recogDicts[slot].empty()) return KeyResult::Next;
     // These two have a second job as syllable separators; the others show that nothing was found.
     if (isOneOf(character, "'/") &&
-        !recognitionHasResults(state.dicts.recogDicts[slot],
-                               normalizeLookupCode(state.input.m_pinyinBuf))) {
+        !recognitionHasResults(state.dicts.recogDicts[slot], normalizeLookupCode(code))) {
         return KeyResult::Next;
     }
     state.lookup.auxMode = true;
     state.lookup.auxIndex = slot;
-    state.lookup.auxCode = state.input.m_pinyinBuf;
+    state.lookup.auxCode = code;
     return openLookup(tip, character);
 }
 
-bool speedCommit(ZAVUTip& tip, RecognitionTarget target) {
-    std::string text = speedCommitText(tip.state.dicts, target, tip.state.input.m_pinyinBuf);
+bool speedCommit(ZAVUTip& tip, RecognitionTarget target, std::string_view code) {
+    std::string text = speedCommitText(tip.state.dicts, target, code);
     if (text.empty()) return false;
     commitInstead(tip, std::move(text));
     return true;
@@ -169,15 +199,37 @@ KeyResult lookupPageKey(ZAVUTip& tip, const Key& key) {
 }
 
 // A letter after a recognition key goes on with the pinyin, in which that key stays as a separator.
+// After a commit there is no pinyin to go on with: the letter begins an input of its own.
 KeyResult cancelPendingLookup(ZAVUTip& tip, const Key& key) {
     InputState& state = tip.state;
-    if (key.isLetter() && state.lookup.recogPending) {
+    if (!key.isLetter() || !state.lookup.recogPending) return KeyResult::Next;
+    if (state.lookup.afterCommit) {
+        endInput(tip);
+    } else {
         keepKeyAsSeparator(state, state.lookup.user1TriggerKey);
         state.lookup = {.parkedDirectInput = state.lookup.parkedDirectInput};
         closeSyllable(state);
         dropLookupList(state);
     }
     return KeyResult::Next;
+}
+
+KeyResult forgetLastInput(ZAVUTip& tip, const Key& key) {
+    if (!key.isWriters() && !recognitionKeyOf(key)) tip.state.lastInput.clear();
+    return KeyResult::Next;
+}
+
+KeyResult claimLookupOfLastInput(ZAVUTip& tip, const Key& key) {
+    InputState& state = tip.state;
+    const RecognitionKey* recognition = recognitionKeyOf(key);
+    const std::string_view code = sourceCode(state);
+    if (!recognition || state.input.composing || state.lookup.active() || code.empty() ||
+        turnsPagesInstead(recognition->character) ||
+        isTypingKey(state, recognition->character, code)) {
+        return KeyResult::Next;
+    }
+    reloadCustomPhrases(state);
+    return eatOrNext(findsAfterCommit(state, *recognition, code));
 }
 
 KeyResult lookupLetter(ZAVUTip& tip, const Key& key) {
@@ -193,23 +245,27 @@ KeyResult lookupLetter(ZAVUTip& tip, const Key& key) {
 KeyResult recognitionKey(ZAVUTip& tip, const Key& key) {
     InputState& state = tip.state;
     const RecognitionKey* recognition = recognitionKeyOf(key);
-    if (!recognition || state.lookup.active() || state.input.m_pinyinBuf.empty()) {
+    if (!recognition || state.lookup.active()) return KeyResult::Next;
+    // Looked up once at most: after this key the last input is as good as forgotten.
+    const std::string code(sourceCode(state));
+    const bool afterCommit = !state.input.composing;
+    state.lastInput.clear();
+    const char character = recognition->character;
+    if (code.empty() || turnsPagesInstead(character) || isTypingKey(state, character, code)) {
         return KeyResult::Next;
     }
-    const char character = recognition->character;
-    if (turnsPagesInstead(character) || isTypingKey(state, character)) return KeyResult::Next;
 
     const RecognitionTarget target = g_config.*recognition->target;
+    const bool customPhrases = target == RecognitionTarget::CustomPhrases;
+    if (customPhrases) reloadCustomPhrases(state);
+    if (afterCommit && !findsAfterCommit(state, *recognition, code)) return KeyResult::Next;
     if (target == RecognitionTarget::Pinyin) {
         togglePinyinDisplay(tip);
         return KeyResult::Eat;
     }
-    const bool customPhrases = target == RecognitionTarget::CustomPhrases;
-    // The settings window, perhaps of another application, may have edited them.
-    if (customPhrases) state.dicts.user1Dict.load(user1Path());
-    if (g_config.*recognition->quickCommit && speedCommit(tip, target)) return KeyResult::Eat;
-    return customPhrases ? triggerUser1Dict(tip, character)
-                         : triggerRecognitionDict(tip, character, slotOfTarget(target));
+    if (g_config.*recognition->quickCommit && speedCommit(tip, target, code)) return KeyResult::Eat;
+    return customPhrases ? triggerUser1Dict(tip, character, code)
+                         : triggerRecognitionDict(tip, character, slotOfTarget(target), code);
 }
 
 }  // namespace zavu

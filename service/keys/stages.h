@@ -26,6 +26,11 @@ KeyResult lookupPageKey(ZAVUTip& tip, const Key& key);
 KeyResult cancelPendingLookup(ZAVUTip& tip, const Key& key);
 KeyResult lookupLetter(ZAVUTip& tip, const Key& key);
 KeyResult recognitionKey(ZAVUTip& tip, const Key& key);
+// Whether a recognition key right after a commit finds the last input, and is eaten for it.
+KeyResult claimLookupOfLastInput(ZAVUTip& tip, const Key& key);
+// Every key but a recognition key leaves the last input to the past, in both phases: a key that
+// the input method does not claim never reaches the second.
+KeyResult forgetLastInput(ZAVUTip& tip, const Key& key);
 
 // typing_keys.cpp
 KeyResult vModeOperator(ZAVUTip& tip, const Key& key);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "base/file.h"
+#include "base/system.h"
 #include "base/text.h"
 #include "tests/scenarios/scenario.h"
 
@@ -30,7 +32,8 @@ TEST(RecognitionKeys, LookTheCodeUpAndCommitTheChosenRow) {
                                             {"hao,<Down><Enter>", "行2"},
                                             {"hao,<Shift>", "行2"},
                                             {"hao,<Shift+1>", "行1 （注1）"},
-                                            {"hao<Space>,", "好，"},
+                                            {"hao<Space>,<Space>", "好行1"},
+                                            {"hao<Space>.", "好。"},
                                             {"hao,ma<Space>", "好马"},
                                             {"hao,<Esc>1", "1"},
                                             {"xi'an<Space>", "西安"},
@@ -118,6 +121,51 @@ TEST(DirectInput, SendsEveryLetterToOneDictionary) {
                         {"xyz<Esc>app<Space>", "苹果"},
                         {"hao,<Space>app<Space>", "行1苹果"},
                     });
+}
+
+// With the word list and the dictionaries that ship: ` looks in the synonyms, ' in the English
+// words and / in the custom phrases, while , and . find nothing in theirs.
+TEST(RecognitionAfterACommit, LooksUpTheLastInputOrTypesTheMark) {
+    const Path folder = environmentPath("ZAVU_SHIPPED_FOLDER");
+    if (folder.empty()) GTEST_SKIP() << "ZAVU_SHIPPED_FOLDER names no installable folder";
+    // The DLL looks for them where the installer puts them, or among the user's files.
+    Options shipped{.dictionaryFolder = folder};
+    for (const char* name : {"tong.dic", "en.dic"}) {
+        shipped.userFiles[name] = readWholeFile(folder / name).bytes;
+    }
+    expectDocuments(shipped, {
+                                 {"kuaile<Space>`<Space>", "快乐高兴"},
+                                 {"kuaile<Space>`2", "快乐愉快"},
+                                 {"czjl<Space>/<Space>", "此致敬礼此致\n敬礼！"},
+                                 {"apple<Space>'<Space>", "阿婆苹果"},
+                                 // Nothing found: the mark, as it always was.
+                                 {"zhongguoren<Space>`", "中国人·"},
+                                 {"nihao<Space>,", "你好，"},
+                                 {"nihao<Space>.", "你好。"},
+                                 {"xi<Space>'", "西‘"},
+                                 // Only right after the commit.
+                                 {"kuaile<Space>a<Backspace>`", "快乐·"},
+                                 {"kuaile<Space><Left>`", "快·乐"},
+                                 {"kuaile<Space><Shift>`", "快乐`"},
+                                 // The list leaves the commit as it was.
+                                 {"kuaile<Space>`<Esc>", "快乐"},
+                                 {"kuaile<Space>`<Backspace>`", "快乐·"},
+                                 {"kuaile<Space>`hao<Space>", "快乐好"},
+                                 {"kuaile<Space>`<Shift+Enter>", "快乐`"},
+                             });
+
+    Options quick = shipped;
+    quick.config.sh_grave = true;
+    expectDocuments(quick, {{"kuaile<Space>`", "快乐高兴"}, {"zhongguoren<Space>`", "中国人·"}});
+
+    // The application types a mark that the input method does not claim.
+    Options western = shipped;
+    western.config.punctuation_chinese = false;
+    expectDocuments(western, {
+                                 {"kuaile<Space>`<Space>", "快乐高兴"},
+                                 {"nihao<Space>,", "你好,"},
+                                 {"kuaile<Space>a<Backspace>`", "快乐`"},
+                             });
 }
 
 TEST(ListWindows, TakeEachOthersPlace) {
