@@ -66,9 +66,13 @@ std::string_view sourceCode(const InputState& state) {
     return state.modes.englishMode ? std::string_view() : state.lastInput;
 }
 
-// The settings window, perhaps of another application, may have edited them.
-void reloadCustomPhrases(InputState& state) {
-    state.dicts.user1Dict.load(user1Path());
+bool looksUp(const InputState& state, char character, std::string_view code) {
+    return !code.empty() && !turnsPagesInstead(character) && !isTypingKey(state, character, code);
+}
+
+// The settings window, perhaps of another application, may have edited the custom phrases.
+void reloadDictionaryOf(InputState& state, RecognitionTarget target) {
+    if (target == RecognitionTarget::CustomPhrases) state.dicts.user1Dict.load(user1Path());
 }
 
 // Right after a commit a key that finds nothing is its punctuation mark, as it always was.
@@ -223,12 +227,11 @@ KeyResult claimLookupOfLastInput(ZAVUTip& tip, const Key& key) {
     InputState& state = tip.state;
     const RecognitionKey* recognition = recognitionKeyOf(key);
     const std::string_view code = sourceCode(state);
-    if (!recognition || state.input.composing || state.lookup.active() || code.empty() ||
-        turnsPagesInstead(recognition->character) ||
-        isTypingKey(state, recognition->character, code)) {
+    if (!recognition || state.input.composing || state.lookup.active() ||
+        !looksUp(state, recognition->character, code)) {
         return KeyResult::Next;
     }
-    reloadCustomPhrases(state);
+    reloadDictionaryOf(state, g_config.*recognition->target);
     return eatOrNext(findsAfterCommit(state, *recognition, code));
 }
 
@@ -251,21 +254,19 @@ KeyResult recognitionKey(ZAVUTip& tip, const Key& key) {
     const bool afterCommit = !state.input.composing;
     state.lastInput.clear();
     const char character = recognition->character;
-    if (code.empty() || turnsPagesInstead(character) || isTypingKey(state, character, code)) {
-        return KeyResult::Next;
-    }
+    if (!looksUp(state, character, code)) return KeyResult::Next;
 
     const RecognitionTarget target = g_config.*recognition->target;
-    const bool customPhrases = target == RecognitionTarget::CustomPhrases;
-    if (customPhrases) reloadCustomPhrases(state);
+    reloadDictionaryOf(state, target);
     if (afterCommit && !findsAfterCommit(state, *recognition, code)) return KeyResult::Next;
     if (target == RecognitionTarget::Pinyin) {
         togglePinyinDisplay(tip);
         return KeyResult::Eat;
     }
     if (g_config.*recognition->quickCommit && speedCommit(tip, target, code)) return KeyResult::Eat;
-    return customPhrases ? triggerUser1Dict(tip, character, code)
-                         : triggerRecognitionDict(tip, character, slotOfTarget(target), code);
+    return target == RecognitionTarget::CustomPhrases
+               ? triggerUser1Dict(tip, character, code)
+               : triggerRecognitionDict(tip, character, slotOfTarget(target), code);
 }
 
 }  // namespace zavu
