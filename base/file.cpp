@@ -1,5 +1,6 @@
 #include "base/file.h"
 
+#include "base/log.h"
 #include "base/platform.h"
 #include "base/system.h"
 #include "base/text.h"
@@ -37,6 +38,28 @@ FileLock::FileLock(const Path& path, std::chrono::milliseconds wait)
 
 FileLock::~FileLock() {
     if (m_handle) platform::unlockFile(*m_handle);
+}
+
+std::optional<Path> keepFileAside(const Path& path, std::string_view reason) {
+    // Enough for a file that cannot be read every time it is replaced, all day long.
+    constexpr int kNamesTried = 100;
+    const LocalTime now = localTime();
+    // ASCII, which a path takes the same way on every platform.
+    const std::string mark = formatText(".%.*s-%04d%02d%02d", static_cast<int>(reason.size()),
+                                        reason.data(), now.year, now.month, now.day);
+    for (int attempt = 1; attempt <= kNamesTried; ++attempt) {
+        Path target = path.parent_path() / path.stem();
+        target += attempt == 1 ? mark : formatText("%s-%d", mark.c_str(), attempt);
+        target += path.extension();
+        if (fileExists(target)) continue;
+        if (platform::moveToNewName(path, target)) {
+            debugLog("%s was kept as %s (%.*s); a new file takes its place", pathText(path).c_str(),
+                     pathText(target).c_str(), static_cast<int>(reason.size()), reason.data());
+            return target;
+        }
+        if (!fileExists(path)) return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 bool createFolder(const Path& path) {

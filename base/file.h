@@ -69,6 +69,13 @@ std::optional<FileStamp> fileStamp(const Path& path);
 [[nodiscard]] bool replaceFile(const Path& path, std::string_view bytes,
                                std::optional<FileStamp>& written);
 bool fileExists(const Path& path);
+// Moves the file, bytes and all, to a name beside it that says why and when, and that no other file
+// has: user_dict.txt becomes user_dict.unreadable-20261230.txt for the reason "unreadable". Gives
+// that name; nothing when the file could not be moved.
+std::optional<Path> keepFileAside(const Path& path, std::string_view reason);
+// The reason for a file of text in a form that cannot be read, which the program must not save over
+// and cannot learn into.
+inline constexpr std::string_view kUnreadableMark = "unreadable";
 // One level; true when the folder exists afterwards.
 bool createFolder(const Path& path);
 bool deleteFileIfLarger(const Path& path, std::uint64_t limit);

@@ -16,6 +16,8 @@ namespace zavu::platform {
 // another under a FileLock never share a stamp, even where the clock is coarse.
 bool writeNewFile(const Path& path, std::string_view bytes, std::uint64_t writtenAfter);
 bool moveOver(const Path& source, const Path& target);
+// Fails when the target exists.
+bool moveToNewName(const Path& source, const Path& target);
 
 // Nothing when the lock was still held by another after `wait`, or cannot be had at all.
 std::optional<std::intptr_t> lockFile(const Path& path, std::chrono::milliseconds wait);

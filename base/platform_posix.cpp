@@ -84,6 +84,11 @@ bool platform::moveOver(const Path& source, const Path& target) {
     return std::rename(source.c_str(), target.c_str()) == 0;
 }
 
+// A link fails where a name is taken, which a rename would replace.
+bool platform::moveToNewName(const Path& source, const Path& target) {
+    return ::link(source.c_str(), target.c_str()) == 0 && ::unlink(source.c_str()) == 0;
+}
+
 // A file beside the shared one, since that is replaced rather than written. It is never removed:
 // another process may be waiting on it. The lock belongs to the open file, so two locks of one
 // process exclude each other as well.

@@ -118,17 +118,29 @@ void platform::unlockFile(std::intptr_t lock) {
     CloseHandle(mutex);
 }
 
+namespace {
+
 // The move fails while another program is reading either file, as a second application with this
 // input method or a virus scanner does for a moment.
-bool platform::moveOver(const Path& source, const Path& target) {
+bool moveFile(const Path& source, const Path& target, DWORD flags) {
     constexpr int kAttempts = 4;
     for (int attempt = 1;; ++attempt) {
-        if (MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING)) return true;
+        if (MoveFileExW(source.c_str(), target.c_str(), flags)) return true;
         const DWORD error = GetLastError();
         const bool inUse = error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION;
         if (!inUse || attempt == kAttempts) return false;
         Sleep(2);
     }
+}
+
+}  // namespace
+
+bool platform::moveOver(const Path& source, const Path& target) {
+    return moveFile(source, target, MOVEFILE_REPLACE_EXISTING);
+}
+
+bool platform::moveToNewName(const Path& source, const Path& target) {
+    return moveFile(source, target, 0);
 }
 
 std::string pathText(const Path& path) {

@@ -148,6 +148,32 @@ std::string_view withoutByteOrderMark(std::string_view text) {
     return text.starts_with(kUtf8Mark) ? text.substr(kUtf8Mark.size()) : text;
 }
 
+std::string_view withoutByteOrderMarks(std::string_view text) {
+    while (text.starts_with(kUtf8Mark)) text.remove_prefix(kUtf8Mark.size());
+    return text;
+}
+
+TextLine takeLine(std::string_view& rest) {
+    const std::size_t end = std::min(rest.find_first_of("\r\n"), rest.size());
+    const std::size_t endLength = rest.substr(end).starts_with("\r\n") ? 2
+                                  : end < rest.size()                  ? 1
+                                                                       : 0;
+    const TextLine line{rest.substr(0, end), rest.substr(end, endLength)};
+    rest.remove_prefix(end + endLength);
+    return line;
+}
+
+std::string withLineFeeds(std::string_view text) {
+    std::string result;
+    result.reserve(text.size());
+    while (!text.empty()) {
+        const TextLine line = takeLine(text);
+        result.append(line.text);
+        if (!line.end.empty()) result += '\n';
+    }
+    return result;
+}
+
 std::optional<DecodedText> decodeText(std::string_view bytes, Utf8Bytes utf8) {
     // So encodeText keeps bytes that would read as another encoding's mark.
     if (bytes.starts_with(kUtf8Mark) && beginsWithOtherMark(bytes.substr(kUtf8Mark.size()))) {

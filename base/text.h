@@ -35,6 +35,19 @@ std::size_t utf8Length(std::string_view text);
 // The longest beginning of at most `maxBytes` that does not end inside a character.
 std::string_view utf8Prefix(std::string_view text, std::size_t maxBytes);
 std::string_view withoutByteOrderMark(std::string_view text);
+// Without any number of them, as where files were joined.
+std::string_view withoutByteOrderMarks(std::string_view text);
+
+// A line of a file that a person may edit ends at CR LF, LF or a lone CR, whatever the others do;
+// the last one may have no end.
+struct TextLine {
+    std::string_view text;
+    std::string_view end;  // Empty only for the last line.
+};
+// Takes the next line off the front of `rest`.
+TextLine takeLine(std::string_view& rest);
+// The text with every line end made LF.
+std::string withLineFeeds(std::string_view text);
 
 // The forms of text that files edited by hand come in. A UTF-16 file begins with its byte-order
 // mark; a UTF-8 one may.

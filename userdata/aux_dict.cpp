@@ -124,7 +124,11 @@ bool AuxDict::removeAt(int position) {
 }
 
 AuxImportResult AuxDict::importFromFile(const Path& path) {
-    const std::optional<DecodedText> file = decodeText(readWholeFile(path).bytes);
+    const std::string bytes = readWholeFile(path).bytes;
+    // Text in a legacy code page would be stored as stray bytes; only the binary form is no text.
+    const std::optional<DecodedText> file = isAuxBinary(bytes)
+                                                ? std::optional(DecodedText{bytes})
+                                                : decodeText(bytes, Utf8Bytes::WellFormed);
     if (!file) {
         auxLog("AuxDict::importFromFile: unknown encoding rejected");
         return {.unknownEncoding = true};

@@ -12,9 +12,7 @@ constexpr int kLinesToJudge = 50;
 // The next line that is neither empty nor a comment; empty at the end.
 std::string_view takeContentLine(std::string_view& rest) {
     while (!rest.empty()) {
-        const auto end = std::ranges::find_if(rest, [](char c) { return c == '\r' || c == '\n'; });
-        const std::string_view line(rest.begin(), end);
-        rest.remove_prefix(std::min(line.size() + 1, rest.size()));
+        const std::string_view line = takeLine(rest).text;
         if (!line.empty() && !line.starts_with('#')) return line;
     }
     return {};

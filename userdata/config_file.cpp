@@ -58,9 +58,11 @@ ReadStatus loadConfig(Config& out, const Path& path) {
     const FileContent file = readWholeFile(path);
     if (file.status != ReadStatus::Ok) return file.status;
     if (file.bytes.empty()) return ReadStatus::Missing;
-    // A text that cannot be read still holds the user's settings.
+    // A text that cannot be read still holds the user's settings: they stay in it, under a name
+    // that says so, and the defaults take its place.
     const std::optional<DecodedText> text = decodeText(file.bytes);
-    if (!text) return ReadStatus::Unreadable;
+    if (!text)
+        return keepFileAside(path, kUnreadableMark) ? ReadStatus::Missing : ReadStatus::Unreadable;
     for (const ConfigSection& section : configSections()) readSection(out, section, text->text);
     return ReadStatus::Ok;
 }

@@ -9,7 +9,8 @@
 namespace zavu {
 
 // Resets `out` to the defaults and reads over them what the file has. An empty file counts as
-// Missing. After Unreadable the defaults must not be saved: the user's settings are still there.
+// Missing, and so does one of text that cannot be read, once it has been kept under another name.
+// After Unreadable the defaults must not be saved: the user's settings are still there.
 ReadStatus loadConfig(Config& out, const Path& path);
 bool saveConfig(const Config& config, const Path& path);
 

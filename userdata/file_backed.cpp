@@ -13,6 +13,7 @@ bool FileBacked::changedOnDisk() const {
 
 void FileBacked::loadFile(const Path& path) {
     if (path != m_path || m_edited) {
+        if (path != m_path) m_keptAside.reset();
         m_path = path;
         m_state = State::Unread;
         m_edited = false;
@@ -37,6 +38,12 @@ void FileBacked::refresh() {
         return;
     }
     std::optional<DecodedText> text = decodeText(content.bytes, m_utf8);
+    if (!text && m_whenUnreadable == WhenUnreadable::KeptAside && setAside(stamp)) {
+        text = DecodedText{};
+        // As though it had been read missing: a file that another application starts meanwhile
+        // is read next time.
+        m_stamp.reset();
+    }
     m_encoding = text ? text->encoding : TextEncoding::Utf8;
     if (!text) {
         parse({});
@@ -46,6 +53,13 @@ void FileBacked::refresh() {
     }
     // A change that finds nothing to do in this version is no longer a reason to save.
     std::erase_if(m_keptChanges, [](const Change& change) { return !change(); });
+}
+
+bool FileBacked::setAside(const std::optional<FileStamp>& stamp) {
+    // A version saved since the read may well be readable.
+    if (!stamp || fileStamp(m_path) != stamp) return false;
+    m_keptAside = keepFileAside(m_path, kUnreadableMark);
+    return m_keptAside.has_value();
 }
 
 bool FileBacked::changeFile(Change change) {

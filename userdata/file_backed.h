@@ -12,6 +12,12 @@
 
 namespace zavu {
 
+// What becomes of a file that holds a form of text that cannot be read.
+enum class WhenUnreadable {
+    LeftAlone,  // The user edits it, and is told to save it in another form.
+    KeptAside,  // The program writes it as it learns; learning goes on in a fresh file.
+};
+
 // Content that lives in a file which every application with the input method shares. A file is
 // only ever replaced by a holder that has read, whole, the very version it replaces, and it is
 // parsed again only when it has changed. The read, the change and the replace are one step under
@@ -31,6 +37,8 @@ public:
     }
     // Whether the file holds a form of text that cannot be read, so that none of it was.
     bool unknownEncoding() const { return m_state == State::UnknownEncoding; }
+    // Where such a file was kept, as it was, when it was set aside here.
+    const std::optional<Path>& keptAside() const { return m_keptAside; }
     // Whether the file has been written, created or deleted since it was read or saved here.
     bool changedOnDisk() const;
 
@@ -47,7 +55,9 @@ protected:
     using Change = std::function<bool()>;
 
     // A file edited by hand may be UTF-16, and comes to `parse` as UTF-8 all the same.
-    explicit FileBacked(Utf8Bytes utf8 = Utf8Bytes::AsTheyAre) : m_utf8(utf8) {}
+    explicit FileBacked(Utf8Bytes utf8 = Utf8Bytes::AsTheyAre,
+                        WhenUnreadable unreadable = WhenUnreadable::LeftAlone)
+        : m_utf8(utf8), m_whenUnreadable(unreadable) {}
     ~FileBacked() = default;
 
     // That of the version last read; UTF-8 for a file that was missing.
@@ -89,17 +99,21 @@ private:
     virtual void onWriteFailed(const Path&, unsigned long /*error*/) const {}
 
     void refresh();
+    // True when the version read, whose stamp that is, now lies under another name.
+    bool setAside(const std::optional<FileStamp>& stamp);
     void saveKeptChanges(std::chrono::milliseconds wait);
     // Under the lock of `path`.
     bool write(const Path& path);
 
     Utf8Bytes m_utf8;
+    WhenUnreadable m_whenUnreadable;
     Path m_path;
     State m_state = State::Detached;
     TextEncoding m_encoding = TextEncoding::Utf8;
     std::optional<FileStamp> m_stamp;
     bool m_edited = false;
     std::vector<Change> m_keptChanges;
+    std::optional<Path> m_keptAside;
 };
 
 }  // namespace zavu

@@ -107,8 +107,7 @@ void TextBoardStore::open(BoardTab tab, const Path& path) {
 bool TextBoardStore::parse(std::string_view bytes) {
     m_entries.clear();
     for (std::string_view rest = withoutByteOrderMark(bytes); !rest.empty();) {
-        std::string_view line = takeField(rest, '\n');
-        if (line.ends_with('\r')) line.remove_suffix(1);
+        const std::string_view line = takeLine(rest).text;
         if (line.starts_with(kComment)) continue;
         BoardEntry entry = readLine(line);
         if (!entry.text.empty()) m_entries.push_back(std::move(entry));

@@ -26,7 +26,7 @@ struct BoardEntry {
 // have written to the file, and is then saved; the list keeps a change that could not be saved.
 class TextBoardStore final : public FileBacked {
 public:
-    TextBoardStore() = default;
+    TextBoardStore() : FileBacked(Utf8Bytes::AsTheyAre, WhenUnreadable::KeptAside) {}
     ~TextBoardStore() { saveKeptChangesAtExit(); }
 
     // A file that is missing or has no entries gets the tab's defaults.

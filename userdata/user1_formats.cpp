@@ -18,28 +18,23 @@ constexpr std::size_t kSecondColumn = 1;
 constexpr std::size_t kTextColumn = 2;
 constexpr std::size_t kWeightColumn = 4;
 
-// Only a line's first "//" can begin a comment, and not inside a word such as a web address.
+// A comment begins at the first "//" that starts the line or follows a blank, so that the "//" of
+// a web address is text.
 std::string_view withoutComment(std::string_view line) {
-    const std::size_t slashes = line.find("//");
-    const bool isComment =
-        slashes != std::string_view::npos && (slashes == 0 || line[slashes - 1] == ' ');
-    return isComment ? line.substr(0, slashes) : line;
+    for (std::size_t slashes = line.find("//"); slashes != std::string_view::npos;
+         slashes = line.find("//", slashes + 1)) {
+        if (slashes == 0 || isOneOf(line[slashes - 1], " \t")) return line.substr(0, slashes);
+    }
+    return line;
 }
 
-// In the native form the spaces before a comment go with it.
+// In the native form the blanks before a comment go with it, and so do the byte-order marks at
+// the start of a line, as where files were joined.
 std::string_view nativeLineContent(std::string_view line) {
+    line = withoutByteOrderMarks(line);
     const std::string_view content = withoutComment(line);
     if (content.size() == line.size()) return line;
-    return content.substr(0, content.find_last_not_of(' ') + 1);
-}
-
-std::string withLineFeeds(std::string_view text) {
-    std::string result;
-    result.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (!text.substr(i).starts_with("\r\n")) result += text[i] == '\r' ? '\n' : text[i];
-    }
-    return result;
+    return content.substr(0, content.find_last_not_of(" \t") + 1);
 }
 
 std::vector<std::string_view> trimmedFields(std::string_view line) {
@@ -75,7 +70,7 @@ struct BlockText {
 BlockText takeBlockText(std::string_view& rest) {
     BlockText block{.lines = rest.substr(0, 0)};
     for (int blanks = 0; blanks < 2 && !rest.empty();) {
-        const std::string_view line = nativeLineContent(takeField(rest, '\n'));
+        const std::string_view line = nativeLineContent(takeLine(rest).text);
         if (line.empty()) {
             ++blanks;
             continue;
@@ -96,7 +91,7 @@ public:
 
     void follow(std::string_view lines) {
         while (!lines.empty()) {
-            const std::string_view line = nativeLineContent(takeField(lines, '\n'));
+            const std::string_view line = nativeLineContent(takeLine(lines).text);
             if (line.empty()) {
                 m_open = m_open && ++m_blanks < 2;
             } else if (m_open || parseHeader(line)) {
@@ -117,21 +112,27 @@ std::string headerLine(const User1Entry& entry) {
     return line.append(std::to_string(entry.weight));
 }
 
-// The lines as they were read when they still say what the entry says; a new weight changes only
-// the header, and any comment after it stays.
-std::string entryLines(const User1Entry& entry, const User1Block* block) {
-    if (!block || entry.codes != block->codes || entry.text != block->text) {
-        return headerLine(entry) + '\n' + entry.text + '\n';
-    }
-    if (entry.weight == block->weight) return block->header + '\n' + block->lines;
-    const std::string_view comment =
-        std::string_view(block->header).substr(nativeLineContent(block->header).size());
-    return headerLine(entry).append(comment) + '\n' + block->lines;
+std::string withLineEnds(std::string_view text, std::string_view lineEnd) {
+    std::string result;
+    for (const std::string_view line : split(text, '\n')) result.append(line).append(lineEnd);
+    return result;
 }
 
-bool firstLineEndIsCrLf(std::string_view bytes) {
-    const std::size_t end = bytes.find_first_of("\r\n");
-    return end != std::string_view::npos && bytes.substr(end).starts_with("\r\n");
+// The lines as they were read when they still say what the entry says; a new weight changes only
+// the header, and any comment after it stays.
+std::string entryLines(const User1Entry& entry, const User1Block* block, std::string_view lineEnd) {
+    if (!block || entry.codes != block->codes || entry.text != block->text) {
+        return headerLine(entry) + std::string(lineEnd) + withLineEnds(entry.text, lineEnd);
+    }
+    if (entry.weight == block->weight) return block->header + block->headerEnd + block->lines;
+    const std::string_view comment =
+        std::string_view(block->header).substr(nativeLineContent(block->header).size());
+    return headerLine(entry).append(comment) + block->headerEnd + block->lines;
+}
+
+std::string_view firstLineEnd(std::string_view bytes) {
+    const std::string_view end = takeLine(bytes).end;
+    return end.empty() ? "\n" : end;
 }
 
 int listWeight(std::span<const std::string_view> fields) {
@@ -168,35 +169,34 @@ std::string normalizeUser1File(std::string_view bytes) {
 
 void User1Layout::removeEntry(std::size_t index) {
     if (index >= blocks.size()) return;
-    const bool onlyBlankLines = blocks[index].before.find_first_not_of('\n') == std::string::npos;
+    const bool onlyBlankLines = blocks[index].before.find_first_not_of("\r\n") == std::string::npos;
     std::string& after = index + 1 < blocks.size() ? blocks[index + 1].before : tail;
     if (!onlyBlankLines) {
         after.insert(0, blocks[index].before);
     } else if (index == 0) {
-        after.erase(0, after.find_first_not_of('\n'));
+        after.erase(0, after.find_first_not_of("\r\n"));
     }
     blocks.erase(blocks.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
 User1File readUser1File(std::string_view bytes) {
-    User1File file{.layout = {.crLf = firstLineEndIsCrLf(bytes),
-                              .byteOrderMark = withoutByteOrderMark(bytes).size() < bytes.size()}};
-    std::string content = normalizeUser1File(bytes);
-    if (!content.empty() && !content.ends_with('\n')) content += '\n';
+    const std::string_view content = withoutByteOrderMark(bytes);
+    User1File file{.layout = {.lineEnd = std::string(firstLineEnd(content)),
+                              .byteOrderMark = content.size() < bytes.size()}};
 
     std::string_view rest = content;
     std::string_view unclaimed = rest;  // The lines since the last entry.
     while (!rest.empty()) {
-        const std::string_view line = takeField(rest, '\n');
-        std::optional<Header> header = parseHeader(nativeLineContent(line));
+        const TextLine line = takeLine(rest);
+        std::optional<Header> header = parseHeader(nativeLineContent(line.text));
         if (!header) continue;
         BlockText block = takeBlockText(rest);
         if (block.text.empty()) continue;
 
-        const std::string_view before(unclaimed.data(), line.data());
-        file.layout.blocks.push_back({std::string(before), std::string(line),
-                                      std::string(block.lines), header->codes, block.text,
-                                      header->weight});
+        const std::string_view before(unclaimed.data(), line.text.data());
+        file.layout.blocks.push_back({std::string(before), std::string(line.text),
+                                      std::string(line.end), std::string(block.lines),
+                                      header->codes, block.text, header->weight});
         unclaimed =
             std::string_view(block.lines.data() + block.lines.size(), rest.data() + rest.size());
         file.entries.push_back(
@@ -208,10 +208,17 @@ User1File readUser1File(std::string_view bytes) {
 
 std::string writeUser1File(std::span<const User1Entry> entries, const User1Layout& layout) {
     std::string content = layout.byteOrderMark ? "\xEF\xBB\xBF" : "";
+    const std::size_t start = content.size();
     EntryTracker tracker;
     const auto put = [&](std::string_view lines) {
+        // Lines of a file of mixed line ends may come to stand where CR and LF would read as one.
+        if (content.ends_with('\r') && lines.starts_with('\n')) content += '\n';
         tracker.follow(lines);
         content += lines;
+    };
+    // The file's last line may have had no end; the reader has taken it as a whole line already.
+    const auto endLastLine = [&] {
+        if (content.size() > start && !isOneOf(content.back(), "\r\n")) content += layout.lineEnd;
     };
     // Without an entry to stand after, what the file held comes first.
     const bool tailFirst = layout.blocks.empty();
@@ -219,18 +226,12 @@ std::string writeUser1File(std::span<const User1Entry> entries, const User1Layou
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const User1Block* block = i < layout.blocks.size() ? &layout.blocks[i] : nullptr;
         if (block) put(block->before);
-        while (tracker.entryOpen()) put("\n");
-        put(entryLines(entries[i], block));
+        endLastLine();
+        while (tracker.entryOpen()) put(layout.lineEnd);
+        put(entryLines(entries[i], block, layout.lineEnd));
     }
     if (!tailFirst) put(layout.tail);
-    if (!layout.crLf) return content;
-    std::string withCrLf;
-    withCrLf.reserve(content.size() + content.size() / 16);
-    for (const char c : content) {
-        if (c == '\n') withCrLf += '\r';
-        withCrLf += c;
-    }
-    return withCrLf;
+    return content;
 }
 
 bool holdsUser1Comment(std::string_view text) {

@@ -14,11 +14,13 @@ namespace zavu {
 
 enum class User1ImportFormat { Native = 0, OneCodeList = 1, TwoCodeList = 2, StrokeList = 3 };
 
-// Where an entry stood in its file.
+// Where an entry stood in its file. Every line keeps its own line end, and the last line of the
+// file may have none.
 struct User1Block {
     std::string before;  // The lines since the entry before: blank lines, comments, unusable lines.
     std::string header;  // The header line, without its line end.
-    std::string lines;   // The text lines as they were, each with its line end.
+    std::string headerEnd;
+    std::string lines;  // The text lines as they were.
     // What those lines say. An entry that no longer says it is written anew.
     std::vector<std::string> codes;
     std::string text;
@@ -29,7 +31,7 @@ struct User1Block {
 struct User1Layout {
     std::vector<User1Block> blocks;  // Of the first entries; the later ones came since.
     std::string tail;                // After the last block.
-    bool crLf = false;
+    std::string lineEnd = "\n";      // For the lines written anew: that of the file's first line.
     bool byteOrderMark = false;
 
     // The lines before the entry stay, unless they are only the blank lines that parted it.
@@ -41,7 +43,7 @@ struct User1File {
     User1Layout layout;
 };
 
-// What the list readers below take: no byte-order mark, and LF as the only line end.
+// What the import readers below take: no byte-order mark, and LF as the only line end.
 std::string normalizeUser1File(std::string_view bytes);
 
 User1File readUser1File(std::string_view bytes);

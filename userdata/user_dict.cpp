@@ -68,8 +68,7 @@ bool user_dict::parse(std::string_view bytes) {
     for (std::string_view rest = bytes; !rest.empty();) {
         // Byte-order marks at the start of any line, as where files were joined, are none of its
         // key: one that a save put at the start of the file would be lost there.
-        std::string_view line = takeField(rest, '\n');
-        while (withoutByteOrderMark(line).size() < line.size()) line = withoutByteOrderMark(line);
+        std::string_view line = withoutByteOrderMarks(takeLine(rest).text);
         const std::string_view pinyin = takeField(line, '\t');
         if (!isOneOf('\t', line)) continue;
         const std::string_view word = takeField(line, '\t');

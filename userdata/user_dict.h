@@ -27,7 +27,7 @@ class user_dict final : public FileBacked {
 public:
     using Matches = std::vector<const UserDictEntry*>;
 
-    user_dict() = default;
+    user_dict() : FileBacked(Utf8Bytes::AsTheyAre, WhenUnreadable::KeptAside) {}
     ~user_dict();
 
     // Always true: a file that is missing or unreadable leaves the dictionary empty.

@@ -176,6 +176,11 @@ TEST_F(Aux, ImportsBothFormsOnceAndRefusesCustomPhrases) {
                 FieldsAre(1, 0, false, false));
     EXPECT_THAT(dict.importFromFile(folder.write("wide.txt", {"\xFF\xFE\0\0w\0\0\0", 8})),
                 FieldsAre(0, 0, false, true));
+    // The legacy Chinese code page.
+    EXPECT_THAT(dict.importFromFile(folder.write(
+                    "gbk.txt",
+                    "apple\t\xC6\xBB\xB9\xFB\tp\xA8\xAAnggu\xA8\xAF\nbanana\t\xCF\xE3\xBD\xB6\n")),
+                FieldsAre(0, 0, false, true));
     EXPECT_EQ(dict.size(), 8u);
 }
 

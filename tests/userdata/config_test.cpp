@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "base/system.h"
 #include "base/text.h"
 #include "lexicon/shuangpin_scheme.h"
 #include "tests/support/temp_folder.h"
@@ -72,8 +73,8 @@ TEST(ConfigFile, ValuesAreReadTolerantlyAndCorrected) {
         {"\"input\" \r\n\t:{\"hotkeys\":\"mode\" , \"mode\"\t\n : \"shuangpin\"}",
          [](Config& c) { c.mode = InputMode::Shuangpin; }},
         {R"("input":{"mode"x:"shuangpin","fullwidth" :true,"english":)"
-         "\n true}",
-         [](Config& c) { c.fullwidth = true; }},
+         "\r\n true}",
+         [](Config& c) { c.fullwidth = true, c.english = true; }},
         {R"("input":{"shuangpin_scheme":"custom_c","semi_finals":"ing,uai"})",
          [](Config& c) { c.shuangpin_scheme = ShuangpinScheme::C, c.semi_finals = "ing uai"; }},
         {R"("input":{"zh_key":"none","ch_key":"Apple","sh_key":"x"})",
@@ -150,9 +151,28 @@ TEST(ConfigFile, TellsMissingFromUnreadableAndReportsAFailedSave) {
     EXPECT_EQ(config, Config{});
     EXPECT_EQ(loadConfig(config, folder.write("empty.json", "")), ReadStatus::Missing);
     EXPECT_EQ(loadConfig(config, folder.path()), ReadStatus::Unreadable);
-    EXPECT_EQ(loadConfig(config, folder.write("wide.json", {"\xFF\xFE\0\0{\0\0\0", 8})),
-              ReadStatus::Unreadable);
+    EXPECT_EQ(config, Config{});
     EXPECT_FALSE(saveConfig(config, folder / "empty.json" / "config.json"));
+}
+
+TEST(ConfigFile, AFileOfTextThatCannotBeReadIsKeptUnderANameThatSaysSo) {
+    const TempFolder folder;
+    const std::string_view wide = {"\xFF\xFE\0\0{\0\0\0", 8};
+    const Path path = folder.write("config.json", wide);
+    Config config{.english = true};
+    EXPECT_EQ(loadConfig(config, path), ReadStatus::Missing);
+    EXPECT_EQ(config, Config{});
+    EXPECT_FALSE(fileExists(path));
+    const LocalTime today = localTime();
+    const std::string kept =
+        formatText("config.unreadable-%04d%02d%02d.json", today.year, today.month, today.day);
+    EXPECT_EQ(folder.read(kept), wide);
+
+    // Once more on the same day, neither kept file is replaced.
+    folder.write("config.json", "\xFF\xFE!");
+    EXPECT_EQ(loadConfig(config, path), ReadStatus::Missing);
+    EXPECT_EQ(folder.read(kept), wide);
+    EXPECT_EQ(folder.read(kept.substr(0, kept.size() - 5) + "-2.json"), "\xFF\xFE!");
 }
 
 TEST(ConfigFile, AChangeIsMadeToTheNewestSettingsAndToNothingElse) {

@@ -33,10 +33,16 @@ TEST_F(Phrases, ReadsBlocksOfAHeaderAndText) {
         {"\xEF\xBB\xBF"
          "AB\t\t xy \t12\r\none\r\n\r\ntwo\r\r\rc\n\nthree",
          "ab,xy=one\n\ntwo*12|c=three*0"},
-        {"// note\na // note\nhttp://x // kept\nline  // cut\n//\n//\nb\nx",
-         "a=http://x // kept\nline*0|b=x*0"},
+        {"// note\na // note\nhttp://x // cut\nline\t// cut\n//\n//\nb\nx",
+         "a=http://x\nline*0|b=x*0"},
+        {"web\t10\n见 http://a.cn // site\n你好 // greeting\na//b c",
+         "web=见 http://a.cn\n你好\na//b c*10"},
         {"12\na 12\na\tb\tc\td\te\nok\t99999999999\nb\t1", "ok=b\t1*2147483647"},
         {"empty\t1\n\n\nnext\n \n", "next= *0"},
+        // Two files joined, each with its byte-order mark.
+        {"\xEF\xBB\xBFzavu\tlxpy\t10\n岚杏拼音\n\n\n\xEF\xBB\xBF\xEF\xBB\xBF"
+         "czjl\t10\n此致\n敬礼！\n",
+         "zavu,lxpy=岚杏拼音*10|czjl=此致\n敬礼！*10"},
     };
     for (const auto& [text, expected] : cases) {
         load(text);
@@ -163,7 +169,9 @@ TEST_F(Phrases, RefusesATextThatTheReaderWouldCutAsAComment) {
         {"//第二行", false},
         {"一\r\n  // 二", false},
         {"第三行 http://x.cn/a", true},
-        {"a//b // c\n\n/ /", true},
+        {"http://x.cn // 网站", false},
+        {"a\t// b", false},
+        {"a//b c\n\n/ /", true},
     };
     for (const auto& [text, accepted] : cases) {
         load("a\t1\nold\n");
@@ -195,8 +203,8 @@ TEST_F(Phrases, ImportRecognisesEachFormatAndMerges) {
          {2, 0, 1, 2, OneCodeList},
          "a,b,c=old*1|a=123*123|b=hi*9"},
         {"a\tA\tw\nb\tf\tx\t4\ty\nc\tx-y\ty\nd\tE\tz\nq\t\tz\ne\tw//\tx // cut",
-         {4, 1, 0, 1, TwoCodeList},
-         "a,b,c=old*1|a=w*0|b=x*4|c=y*0|d,e,q=z*0"},
+         {4, 2, 0, 0, TwoCodeList},
+         "a,b,c=old*1|a=w*0|b,e=x*4|c=y*0|d,e,q=z*0"},
         {"hs\t2\t十", {0, 0, 0, 0, StrokeList, true}, "a,b,c=old*1"},
         {"", {0, 0, 0, 1, Native}, "a,b,c=old*1"},
         {encodeText("b\ts\t宽\r\n", TextEncoding::Utf16LittleEndian),

@@ -36,7 +36,7 @@ TEST_F(UserDict, ReadsWhatItCanOfEachLine) {
                     UserDictEntry{"的", "d", 4294967295, 3}, UserDictEntry{"饿", "e", 5, 0}));
 }
 
-TEST_F(UserDict, AUtf16FileIsReadAndOneInAnUnknownEncodingNeverSaved) {
+TEST_F(UserDict, AUtf16FileIsReadAndOneInAnUnknownEncodingKeptAside) {
     load(encodeText("nihao\t你好\t12\t3\r\n", TextEncoding::Utf16LittleEndian));
     EXPECT_THAT(dict.entries(), ElementsAre(UserDictEntry{"你好", "nihao", 12, 3}));
     dict.learn("nihao", "你好", 0);
@@ -49,11 +49,18 @@ TEST_F(UserDict, AUtf16FileIsReadAndOneInAnUnknownEncodingNeverSaved) {
     load(folder.read("user.txt"));
     EXPECT_EQ(dict.entries(), learned);
 
-    const std::string unknown("\xFF\xFE\0\0n\0\0\0", 8);
-    load(unknown);
-    EXPECT_TRUE(dict.unknownEncoding());
-    dict.learn("nihao", "你好", 0);
-    EXPECT_EQ(folder.read("user.txt"), unknown);
+    // What it holds stays as it was beside a new file, which learns from then on.
+    for (const std::string& unknown :
+         {std::string("\xFF\xFE\0\0n\0\0\0", 8), std::string("\xFF\xFEn")}) {
+        load(unknown);
+        ASSERT_TRUE(dict.keptAside());
+        EXPECT_THAT(pathText(dict.keptAside()->filename()),
+                    testing::MatchesRegex(R"(user\.unreadable-[0-9]{8}(-2)?\.txt)"));
+        EXPECT_EQ(readWholeFile(*dict.keptAside()).bytes, unknown);
+        EXPECT_TRUE(dict.readWhole());
+        dict.learn("ce4shi4", "测试", 0);
+        EXPECT_EQ(folder.read("user.txt"), formatText("ce4shi4\t测试\t3\t%u\n", currentDay()));
+    }
 }
 
 TEST_F(UserDict, LearningRaisesRareWordsFastestAndReachesTheFile) {
