@@ -40,17 +40,23 @@ FileLock::~FileLock() {
     if (m_handle) platform::unlockFile(*m_handle);
 }
 
+Path keptAsideName(const Path& path, std::string_view reason, int attempt) {
+    const LocalTime now = localTime();
+    // ASCII, which a path takes the same way on every platform.
+    std::string mark = formatText(".%.*s-%04d%02d%02d", static_cast<int>(reason.size()),
+                                  reason.data(), now.year, now.month, now.day);
+    if (attempt > 1) mark += formatText("-%d", attempt);
+    Path name = path.parent_path() / path.stem();
+    name += mark;
+    name += path.extension();
+    return name;
+}
+
 std::optional<Path> keepFileAside(const Path& path, std::string_view reason) {
     // Enough for a file that cannot be read every time it is replaced, all day long.
     constexpr int kNamesTried = 100;
-    const LocalTime now = localTime();
-    // ASCII, which a path takes the same way on every platform.
-    const std::string mark = formatText(".%.*s-%04d%02d%02d", static_cast<int>(reason.size()),
-                                        reason.data(), now.year, now.month, now.day);
     for (int attempt = 1; attempt <= kNamesTried; ++attempt) {
-        Path target = path.parent_path() / path.stem();
-        target += attempt == 1 ? mark : formatText("%s-%d", mark.c_str(), attempt);
-        target += path.extension();
+        const Path target = keptAsideName(path, reason, attempt);
         if (fileExists(target)) continue;
         if (platform::moveToNewName(path, target)) {
             debugLog("%s was kept as %s (%.*s); a new file takes its place", pathText(path).c_str(),

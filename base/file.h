@@ -73,6 +73,8 @@ bool fileExists(const Path& path);
 // has: user_dict.txt becomes user_dict.unreadable-20261230.txt for the reason "unreadable". Gives
 // that name; nothing when the file could not be moved.
 std::optional<Path> keepFileAside(const Path& path, std::string_view reason);
+// The name it tries today at that attempt; the first is the one without a number.
+Path keptAsideName(const Path& path, std::string_view reason, int attempt = 1);
 // The reason for a file of text in a form that cannot be read, which the program must not save over
 // and cannot learn into.
 inline constexpr std::string_view kUnreadableMark = "unreadable";

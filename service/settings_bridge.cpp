@@ -71,6 +71,16 @@ public:
         return reachedFile(created);
     }
 
+    std::vector<Path> activeLearningFilesKeptAside() const override {
+        const ZAVUTip* tip = activeTip();
+        if (!tip) return {};
+        std::vector<Path> kept;
+        for (const user_dict* dict : {&tip->state.dicts.userDict, &tip->state.dicts.userCreated}) {
+            if (dict->keptAside()) kept.push_back(*dict->keptAside());
+        }
+        return kept;
+    }
+
     bool cleanupActiveUserCreated(int count) override {
         ZAVUTip* tip = activeTip();
         if (!tip || count < 1) return true;

@@ -7,6 +7,13 @@
 
 namespace zavu {
 
+std::string keptAsideNotice(std::span<const Path> kept) {
+    if (kept.empty()) return {};
+    std::vector<std::string> names;
+    for (const Path& path : kept) names.push_back(pathText(path.filename()));
+    return "原文件无法读取, 已原样保留为 " + join(names, "、") + "。";
+}
+
 bool FileBacked::changedOnDisk() const {
     return m_state != State::Detached && fileStamp(m_path) != m_stamp;
 }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,10 @@ enum class WhenUnreadable {
     LeftAlone,  // The user edits it, and is told to save it in another form.
     KeptAside,  // The program writes it as it learns; learning goes on in a fresh file.
 };
+
+// One line for the user: the files that could not be read were kept under these names. Empty
+// without any.
+std::string keptAsideNotice(std::span<const Path> kept);
 
 // Content that lives in a file which every application with the input method shares. A file is
 // only ever replaced by a holder that has read, whole, the very version it replaces, and it is

@@ -5,6 +5,8 @@ void zavu::fuzzOne(std::string_view bytes) {
     const Path file = scratchFolder().write("board.txt", bytes);
     TextBoardStore store;
     store.open(BoardTab::Snippets, file);
+    // What cannot be read is kept as it was, and the board goes on in a new file.
+    if (store.keptAside()) require(takeFileKeptAside() == bytes);
     const bool whole = store.readWhole();
     store.addBoardEntry("此致\n敬礼");
 
@@ -12,5 +14,11 @@ void zavu::fuzzOne(std::string_view bytes) {
     if (!whole) return require(readWholeFile(file).bytes == bytes);
     TextBoardStore reread;
     reread.open(BoardTab::Snippets, file);
-    require(reread.entries().size() == store.entries().size());
+    require(reread.entries() == store.entries());
+
+    // What the program wrote reads back as it was, byte for byte.
+    const std::string written = readWholeFile(file).bytes;
+    if (!reread.addBoardEntry("\x01")) return;
+    require(reread.removeBoardEntry(static_cast<int>(reread.entries().size()) - 1));
+    require(readWholeFile(file).bytes == written);
 }

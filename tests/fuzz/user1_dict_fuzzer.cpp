@@ -9,6 +9,11 @@ void zavu::fuzzOne(std::string_view bytes) {
 
     User1Dict dict;
     dict.load(file);
+    // Saved unchanged, a file that was read gives back every byte it had.
+    const Path copy = scratchFolder() / "copy.dic";
+    std::filesystem::remove(copy);
+    if (dict.readWhole()) require(dict.save(copy) && readWholeFile(copy).bytes == bytes);
+    dict.load(file);
     if (dict.empty()) return;
     const User1Entry& first = dict.entries().front();
     dict.recordUse(first.codes.front(), first.text);

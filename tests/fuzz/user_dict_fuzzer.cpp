@@ -5,6 +5,8 @@ void zavu::fuzzOne(std::string_view bytes) {
     const Path file = scratchFolder().write("user_dict.txt", bytes);
     user_dict dict;
     dict.load(file);
+    // What cannot be read is kept as it was, and learning goes on in a new file.
+    if (dict.keptAside()) require(takeFileKeptAside() == bytes);
     const bool whole = dict.readWhole();
     dict.lookupPrefix("ni", 10);
     dict.displayList(5);
@@ -17,4 +19,9 @@ void zavu::fuzzOne(std::string_view bytes) {
     user_dict reread;
     reread.load(file);
     require(reread.entries() == dict.entries());
+
+    // What the program wrote reads back as it was, byte for byte.
+    const Path copy = scratchFolder() / "copy.txt";
+    std::filesystem::remove(copy);
+    require(reread.save(copy) && readWholeFile(copy).bytes == readWholeFile(file).bytes);
 }

@@ -269,6 +269,36 @@ TEST(SettingsWindow, APhraseFileInAnEncodingItCannotReadIsExplainedAndKept) {
     user.close();
 }
 
+TEST(SettingsWindow, AnAuxiliaryImportInTheLegacyCodePageIsRefusedAndStoresNothing) {
+    Scenario scenario({.userFiles = {{"码表.txt",
+                                      "apple\t\xC6\xBB\xB9\xFB\tp\xA8\xAAnggu\xA8\xAF\n"
+                                      "banana\t\xCF\xE3\xBD\xB6\n"}}});
+    SettingsUser user(scenario, SettingsPage::AuxDicts);
+    std::wstring told(1000, L'\0');
+    const Answer refusal = {
+        kDictionaryCaption, [&](HWND box) {
+            told.resize(GetDlgItemTextW(box, kMessageBoxText, told.data(), 1000));
+            queueKeys("<Enter>");
+        }};
+    user.command(kImport, {choosing(scenario.userPath("码表.txt")), pressing(IDYES), refusal});
+    EXPECT_EQ(toUtf8(told),
+              "无法识别这个文件的编码, 请先用记事本将它另存为 UTF-8 或 Unicode 编码。");
+    EXPECT_EQ(user.type("apple'<Space><Esc>"), "");
+    EXPECT_THAT(scenario.userFile("en.txt"), Not(HasSubstr("apple")));
+    user.close();
+}
+
+TEST(SettingsWindow, TheUserWordsPageSaysWhereAFileThatCouldNotBeReadWasKept) {
+    std::string unreadable = wideFile("shanma\t珊玛\t90\t100\r\n");
+    unreadable.pop_back();
+    Scenario scenario({.userFiles = {{"user_created.txt", unreadable}}});
+    SettingsUser user(scenario, SettingsPage::UserWords);
+    scenario.screenshot("user-words-kept-aside");
+    const Path kept = keptAsideName(scenario.userPath("user_created.txt"), kUnreadableMark);
+    EXPECT_EQ(readWholeFile(kept).bytes, unreadable);
+    user.close();
+}
+
 TEST(SettingsWindow, DeletingTheLastUserWordLastsOnceItCanBeSaved) {
     Scenario scenario({.userFiles = {{"user_created.txt", "shanma\t珊玛\t90\t100\n"}}});
     SettingsUser user(scenario, SettingsPage::UserWords);

@@ -176,14 +176,13 @@ TEST(MainMenu, OpensTheSettings) {
 }
 
 TEST(MainMenu, SaysWhereAMissingHelpPageWasLookedFor) {
-    constexpr int kMessageText = 0xFFFF;
     Scenario scenario;
     std::wstring message(1000, L'\0');
     onceShown(kMenuClass, [&] {
         queueMenuClick(static_cast<UINT>(MenuCommand::Help));
         onceShown(kMessageBoxClass, [&] {
             const HWND box = findWindow(kMessageBoxClass);
-            message.resize(GetDlgItemTextW(box, kMessageText, message.data(), 1000));
+            message.resize(GetDlgItemTextW(box, kMessageBoxText, message.data(), 1000));
             PostMessageW(box, WM_CLOSE, 0, 0);
         });
     });

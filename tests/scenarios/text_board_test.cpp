@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "base/text.h"
 #include "tests/scenarios/resource_use.h"
@@ -137,18 +137,22 @@ TEST(TextBoard, ADamagedFileGivesWhatItCan) {
     EXPECT_EQ(scenario.document(), "甲");
 }
 
-TEST(TextBoard, AUtf16FileIsReadAndABrokenOneLeftAlone) {
+TEST(TextBoard, AUtf16FileIsReadAndABrokenOneKeptAside) {
     const std::string wide = encodeText("甲\t0\r\n乙\t0\r\n", TextEncoding::Utf16LittleEndian);
     {
         Scenario scenario({.userFiles = {{kSymbolsFile, wide}}});
         Board().pressCell(1);
         EXPECT_EQ(scenario.document(), "乙");
     }
+    // The board goes on with its defaults, and says where the file was kept.
     const std::string cutShort = wide.substr(0, wide.size() - 1);
     Scenario scenario({.userFiles = {{kSymbolsFile, cutShort}}});
     Board().pressCell(1);
-    EXPECT_NE(scenario.document(), "乙");
-    EXPECT_EQ(scenario.userFile(kSymbolsFile), cutShort);
+    scenario.screenshot("text-board-kept-aside");
+    EXPECT_EQ(scenario.document(), "×");
+    EXPECT_EQ(readWholeFile(keptAsideName(scenario.userPath(kSymbolsFile), kUnreadableMark)).bytes,
+              cutShort);
+    EXPECT_THAT(scenario.userFile(kSymbolsFile), testing::StartsWith("√\t0\n×\t0\n"));
 }
 
 TEST(TextBoard, AFileThatCannotBeReadIsLeftAlone) {

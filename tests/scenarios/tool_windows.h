@@ -14,6 +14,8 @@ inline constexpr wchar_t kSoftKeyboardClass[] = L"ZAVUSoftKeyboard";
 inline constexpr wchar_t kTextBoardClass[] = L"ZAVUTextBoard";
 inline constexpr wchar_t kMenuClass[] = L"#32768";
 inline constexpr wchar_t kMessageBoxClass[] = L"#32770";
+// The control of a message box that holds its text.
+inline constexpr int kMessageBoxText = 0xFFFF;
 
 RECT clientRect(HWND window);
 void clickStatusButton(StatusButton button);

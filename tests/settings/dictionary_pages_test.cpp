@@ -220,6 +220,17 @@ TEST_F(DictionaryPagesTest, UserWordsListWhatTheCleanUpWouldTake) {
     }
 }
 
+TEST_F(DictionaryPagesTest, UserWordsSayWhereTheFilesThatCouldNotBeReadWereKept) {
+    bridge.words.assign(120, "ci  词  (频率:1)");
+    bridge.keptAside = {folder / "user_dict.unreadable-20261230.txt",
+                        folder / "user_created.unreadable-20261230-2.txt"};
+    editor.switchPage(SettingsPage::UserWords);
+    EXPECT_THAT(view().list->summary().lines,
+                ElementsAre(HasSubstr("总计 120 条"),
+                            "原文件无法读取, 已原样保留为 user_dict.unreadable-20261230.txt、"
+                            "user_created.unreadable-20261230-2.txt。"));
+}
+
 TEST_F(DictionaryPagesTest, DeletesTheUserWordShownThoughTheOrderHasChanged) {
     bridge.words = {"jia  甲  (频率:1)", "yi  乙  (频率:1)"};
     editor.switchPage(SettingsPage::UserWords);

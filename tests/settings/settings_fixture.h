@@ -39,8 +39,10 @@ public:
     Texts listActiveUserCreated(int count) const override;
     bool deleteActiveUserCreatedAt(int row) override;
     bool cleanupActiveUserCreated(int) override { return true; }
+    std::vector<Path> activeLearningFilesKeptAside() const override { return keptAside; }
 
     Texts words;
+    std::vector<Path> keptAside;
 };
 
 // The editor at its usual size, with an application-data folder of its own.

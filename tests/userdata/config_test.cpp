@@ -163,16 +163,17 @@ TEST(ConfigFile, AFileOfTextThatCannotBeReadIsKeptUnderANameThatSaysSo) {
     EXPECT_EQ(loadConfig(config, path), ReadStatus::Missing);
     EXPECT_EQ(config, Config{});
     EXPECT_FALSE(fileExists(path));
+    const Path kept = keptAsideName(path, kUnreadableMark);
     const LocalTime today = localTime();
-    const std::string kept =
-        formatText("config.unreadable-%04d%02d%02d.json", today.year, today.month, today.day);
-    EXPECT_EQ(folder.read(kept), wide);
+    EXPECT_EQ(pathText(kept.filename()), formatText("config.unreadable-%04d%02d%02d.json",
+                                                    today.year, today.month, today.day));
+    EXPECT_EQ(readWholeFile(kept).bytes, wide);
 
     // Once more on the same day, neither kept file is replaced.
     folder.write("config.json", "\xFF\xFE!");
     EXPECT_EQ(loadConfig(config, path), ReadStatus::Missing);
-    EXPECT_EQ(folder.read(kept), wide);
-    EXPECT_EQ(folder.read(kept.substr(0, kept.size() - 5) + "-2.json"), "\xFF\xFE!");
+    EXPECT_EQ(readWholeFile(kept).bytes, wide);
+    EXPECT_EQ(readWholeFile(keptAsideName(path, kUnreadableMark, 2)).bytes, "\xFF\xFE!");
 }
 
 TEST(ConfigFile, AChangeIsMadeToTheNewestSettingsAndToNothingElse) {

@@ -33,7 +33,8 @@ int scaled(int value, int numerator, int denominator) {
 
 }  // namespace
 
-BoardLayout computeBoardLayout(SIZE client, Dpi dpi, BoardTab tab, int entryCount) {
+BoardLayout computeBoardLayout(SIZE client, Dpi dpi, BoardTab tab, int entryCount,
+                               bool withNotice) {
     const int margin = dpi(10);
     const int right = client.cx - margin;
     const int button = dpi(22);
@@ -49,6 +50,10 @@ BoardLayout computeBoardLayout(SIZE client, Dpi dpi, BoardTab tab, int entryCoun
     }
 
     board.grid = {margin, board.titleBand.bottom + dpi(30), right, client.cy - margin};
+    if (withNotice) {
+        board.notice = RECT{margin, board.grid.top, right, board.grid.top + dpi(20)};
+        board.grid.top = board.notice->bottom + dpi(4);
+    }
     board.scrollBar = {right, board.grid.top, client.cx - dpi(2), board.grid.bottom};
     board.upArrow = board.downArrow = board.scrollBar;
     board.upArrow.bottom = board.scrollBar.top + dpi(14);

@@ -39,6 +39,7 @@ struct BoardLayout {
     RECT addButton;
     RECT closeButton;
     std::array<RECT, kBoardTabCount> tabs;
+    std::optional<RECT> notice;  // One line above the grid.
     RECT grid;
     RECT scrollBar;
     RECT upArrow;
@@ -58,7 +59,9 @@ struct BoardLayout {
     std::optional<int> scrollForThumbAt(int y) const;
 };
 
-BoardLayout computeBoardLayout(SIZE client, Dpi dpi, BoardTab tab, int entryCount);
+// With a notice, the grid makes room for its line.
+BoardLayout computeBoardLayout(SIZE client, Dpi dpi, BoardTab tab, int entryCount,
+                               bool withNotice = false);
 
 // Where the board first opens: at the right of the work area, halfway down.
 RECT placeBoard(const RECT& workArea, Dpi dpi);

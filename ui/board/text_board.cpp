@@ -112,8 +112,10 @@ TextBoardStore& TextBoard::store() {
 }
 
 BoardLayout TextBoard::layout() {
+    const TextBoardStore& list = store();
     return computeBoardLayout(sizeOf(clientRect()), dpi(), m_tab,
-                              static_cast<int>(store().entries().size()));
+                              static_cast<int>(list.entries().size()),
+                              list.keptAside().has_value());
 }
 
 std::optional<int> TextBoard::cellAt(POINT point) {

@@ -65,6 +65,7 @@ private:
     void showChange();
 
     void paintControls(HDC dc, const BoardLayout& board) const;
+    void paintNotice(HDC dc, const BoardLayout& board);
     void paintCells(HDC dc, const BoardLayout& board);
     void paintEntry(HDC dc, const RECT& cell, std::string_view text, COLORREF fill);
     void paintSnippet(HDC dc, const RECT& cell, std::string_view text, Dpi scale) const;

@@ -27,6 +27,7 @@ void TextBoard::paint(HDC dc, const RECT& client) {
     const BoardLayout board = layout();
     drawFrame(dc, client);
     paintControls(dc, board);
+    paintNotice(dc, board);
     paintCells(dc, board);
     paintScrollBar(dc, board);
 }
@@ -43,6 +44,13 @@ void TextBoard::paintControls(HDC dc, const BoardLayout& board) const {
         drawRoundButton(dc, board.tabs[index], scale, palette(), boardTabName(tab),
                         {.pressed = tab == m_tab}, font);
     }
+}
+
+void TextBoard::paintNotice(HDC dc, const BoardLayout& board) {
+    const std::optional<Path>& kept = store().keptAside();
+    if (!board.notice || !kept) return;
+    drawText(dc, keptAsideNotice({&*kept, 1}), *board.notice, m_fonts.text.get(), palette().text,
+             kMiddleLeft | DT_END_ELLIPSIS);
 }
 
 void TextBoard::paintCells(HDC dc, const BoardLayout& board) {

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/file.h"
+
 namespace zavu {
 
 // The settings window's way to the running text service. The window may outlive every text service
@@ -21,6 +23,8 @@ public:
     // These two answer false only when a removal did not reach the file.
     [[nodiscard]] virtual bool deleteActiveUserCreatedAt(int row) = 0;
     [[nodiscard]] virtual bool cleanupActiveUserCreated(int count) = 0;
+    // Where the learned words' files that could not be read were kept, before new ones started.
+    virtual std::vector<Path> activeLearningFilesKeptAside() const = 0;
 
 protected:
     ~SettingsBridge() = default;

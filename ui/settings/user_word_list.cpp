@@ -28,6 +28,7 @@ void openDataFolder() {
 
 void UserWordList::reload() {
     m_wordCount = m_bridge.activeUserCreatedCount();
+    m_keptAside = m_bridge.activeLearningFilesKeptAside();
     const int listed = suggestedCleanup() > 0 ? suggestedCleanup() : m_wordCount;
     m_lines = m_bridge.listActiveUserCreated(std::min(listed, kMaxListed));
     if (m_lines.empty()) m_lines.emplace_back("（用户词库为空）");
@@ -43,11 +44,23 @@ std::string UserWordList::rowText(int row) const {
 
 ListSummary UserWordList::summary() const {
     const int suggested = suggestedCleanup();
-    if (suggested == 0) return {.lines = {formatText("用户词库总计 %d 条。", m_wordCount)}};
-    return {.lines = {formatText("用户词库总计 %d 条，发现 %d 条长期未使用的词条%s，", m_wordCount,
+    ListSummary summary;
+    if (suggested == 0) {
+        summary.lines = {formatText("用户词库总计 %d 条。", m_wordCount)};
+    } else {
+        summary = {
+            .lines = {formatText("用户词库总计 %d 条，发现 %d 条长期未使用的词条%s，", m_wordCount,
                                  suggested, suggested > kMaxListed ? "（列表仅显示前 50 条）" : ""),
                       "建议清理以提升打字速度！"},
             .callsForAction = true};
+    }
+    // It takes the place of the advice, which can wait: the user should know where the words are.
+    if (const std::string notice = keptAsideNotice(m_keptAside); !notice.empty()) {
+        summary.lines.resize(1);
+        summary.lines.push_back(notice);
+        summary.callsForAction = true;
+    }
+    return summary;
 }
 
 std::span<const std::string_view> UserWordList::toolbar() const {

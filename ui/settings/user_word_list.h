@@ -25,6 +25,7 @@ private:
     SettingsBridge& m_bridge;
     int m_wordCount = 0;
     std::vector<std::string> m_lines;
+    std::vector<Path> m_keptAside;
 };
 
 }  // namespace zavu
