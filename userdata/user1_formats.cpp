@@ -125,9 +125,12 @@ std::string entryLines(const User1Entry& entry, const User1Block* block, std::st
         return headerLine(entry) + std::string(lineEnd) + withLineEnds(entry.text, lineEnd);
     }
     if (entry.weight == block->weight) return block->header + block->headerEnd + block->lines;
-    const std::string_view comment =
-        std::string_view(block->header).substr(nativeLineContent(block->header).size());
-    return headerLine(entry).append(comment) + block->headerEnd + block->lines;
+    // Byte-order marks before the header, and a comment after it, stay where they were.
+    const std::string_view header = block->header;
+    const std::string_view content = nativeLineContent(header);
+    const std::size_t start = static_cast<std::size_t>(content.data() - header.data());
+    return std::string(header.substr(0, start)) + headerLine(entry) +
+           std::string(header.substr(start + content.size())) + block->headerEnd + block->lines;
 }
 
 std::string_view firstLineEnd(std::string_view bytes) {

@@ -121,6 +121,18 @@ TEST_F(Phrases, ARewriteKeepsTheCommentsAndTheLineEnds) {
 constexpr std::string_view kWideFile =
     "// 我的短语\r\nbq\t5\r\n不客气\r\n\r\n\r\nsy\t2\r\n上午好\r\n";
 
+TEST_F(Phrases, AUseChangesNoByteButTheWeight) {
+    for (const std::string_view file : {"\n\n\xEF\xBB\xBF"
+                                        "czjl\t1y\t10 // 信\n此致\n敬礼！",
+                                        "czjl\t10\r此致\r\r\r"}) {
+        load(file);
+        dict.recordUse("czjl", dict.entries()[0].text);
+        std::string expected(file);
+        expected.replace(expected.find("\t10"), 3, "\t11");
+        EXPECT_EQ(folder.read("user1.dic"), expected);
+    }
+}
+
 TEST_F(Phrases, AUtf16FileIsReadAndRewrittenInItsOwnEncoding) {
     for (const auto encoding : {TextEncoding::Utf16LittleEndian, TextEncoding::Utf16BigEndian}) {
         SCOPED_TRACE(static_cast<int>(encoding));
