@@ -50,12 +50,12 @@ TEST_F(UserDict, AUtf16FileIsReadAndOneInAnUnknownEncodingKeptAside) {
     EXPECT_EQ(dict.entries(), learned);
 
     // What it holds stays as it was beside a new file, which learns from then on.
-    for (const std::string& unknown :
-         {std::string("\xFF\xFE\0\0n\0\0\0", 8), std::string("\xFF\xFEn")}) {
+    const std::string unreadable[] = {std::string("\xFF\xFE\0\0n\0\0\0", 8), "\xFF\xFEn"};
+    for (int attempt = 1; const std::string& unknown : unreadable) {
         load(unknown);
         ASSERT_TRUE(dict.keptAside());
-        EXPECT_THAT(pathText(dict.keptAside()->filename()),
-                    testing::MatchesRegex(R"(user\.unreadable-[0-9]{8}(-2)?\.txt)"));
+        EXPECT_EQ(*dict.keptAside(),
+                  keptAsideName(folder / "user.txt", kUnreadableMark, attempt++));
         EXPECT_EQ(readWholeFile(*dict.keptAside()).bytes, unknown);
         EXPECT_TRUE(dict.readWhole());
         dict.learn("ce4shi4", "测试", 0);
