@@ -95,7 +95,7 @@ bool pinyinAgreesWithTones(std::string_view pinyin, std::span<const int> tones) 
     std::size_t syllables = 0;
     std::size_t start = 0;
     for (std::size_t i = 0; i < pinyin.size(); ++i) {
-        if (!isToneDigit(pinyin[i])) continue;
+        if (!endsSyllable(pinyin[i])) continue;
         syllables += syllablesIn(pinyin.substr(start, i - start));
         start = i + 1;
         const int typed = toneAt(tones, syllables - 1);

@@ -169,7 +169,7 @@ std::string toToneMarkedPinyin(std::string_view numbered) {
     std::string text;
     for (std::string_view rest : splitBySpaces(numbered)) {
         while (!rest.empty()) {
-            const std::string_view letters = rest.substr(0, rest.find_first_of("1234"));
+            const std::string_view letters = rest.substr(0, rest.find_first_of(kSyllableEndDigits));
             const std::string_view code = rest.substr(0, letters.size() + 1);
             if (!text.empty()) text += ' ';
             appendToneMarked(text, toStandardSpelling(letters), lastTone(code));

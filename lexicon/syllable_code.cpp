@@ -25,7 +25,7 @@ bool hasRetroflexTwin(char initial) {
 std::string toneless(std::string_view code) {
     std::string letters;
     for (const char c : code) {
-        if (!isToneDigit(c)) letters += lowerAscii(c);
+        if (!endsSyllable(c)) letters += lowerAscii(c);
     }
     return letters;
 }
@@ -73,8 +73,8 @@ std::string initialsOfPinyin(std::string_view pinyin) {
     std::string initials;
     bool atSyllableStart = true;
     for (const char c : pinyin) {
-        if (atSyllableStart && !isToneDigit(c)) initials += lowerAscii(c);
-        atSyllableStart = isToneDigit(c);
+        if (atSyllableStart && !endsSyllable(c)) initials += lowerAscii(c);
+        atSyllableStart = endsSyllable(c);
     }
     return initials;
 }

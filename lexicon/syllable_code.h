@@ -23,6 +23,13 @@ inline constexpr std::string_view kBareInitials = "bpmfdtnlgkhjqxzcsr";
 constexpr bool isToneDigit(char c) {
     return c >= '1' && c <= '4';
 }
+// The pinyin of a learned word marks a neutral syllable with a 0, so that every syllable ends in a
+// digit there; the word list writes no digit for one.
+inline constexpr char kNeutralToneDigit = '0';
+inline constexpr std::string_view kSyllableEndDigits = "01234";
+constexpr bool endsSyllable(char c) {
+    return isToneDigit(c) || c == kNeutralToneDigit;
+}
 constexpr bool isMarkerLetter(char c) {
     return isOneOf(c, kMarkerLetters);
 }
@@ -37,7 +44,7 @@ constexpr int lastTone(std::string_view code) {
     return digit == code.rend() ? 0 : *digit - '0';
 }
 
-// Without the digits 1 to 4, in lower case. Marker letters stay.
+// Without the digits 1 to 4 and the neutral 0, in lower case. Marker letters stay.
 std::string toneless(std::string_view code);
 // Without the digits 0 to 9; case is kept.
 std::string stripDigits(std::string_view code);
@@ -46,7 +53,7 @@ std::string stripDigits(std::string_view code);
 constexpr bool tonelessEquals(std::string_view code, std::string_view spelling) {
     std::size_t matched = 0;
     for (const char c : code) {
-        if (isToneDigit(c)) continue;
+        if (endsSyllable(c)) continue;
         if (matched == spelling.size() || lowerAscii(c) != spelling[matched]) return false;
         ++matched;
     }
@@ -65,7 +72,7 @@ std::string_view stripPosSuffix(std::string_view code);
 std::string retroflexTwin(std::string_view syllable);
 // The key with the h after one z, c or s removed or inserted, for each such letter in turn.
 std::vector<std::string> oneHVariants(std::string_view key);
-// The first letter, and the first letter after each tone, in lower case: ni3hao3 gives nh.
+// The first letter, and the first letter after each tone, in lower case: ni3men0hao3 gives nmh.
 std::string initialsOfPinyin(std::string_view pinyin);
 
 // Every key followed by every reading, keys outer; only the first `limit` are made.

@@ -28,7 +28,7 @@ std::uint32_t raised(std::uint32_t frequency) {
 }
 
 bool sameButForTonesAndCase(std::string_view a, std::string_view b) {
-    constexpr auto kNormalized = std::views::filter([](char c) { return !isToneDigit(c); }) |
+    constexpr auto kNormalized = std::views::filter([](char c) { return !endsSyllable(c); }) |
                                  std::views::transform([](char c) { return lowerAscii(c); });
     return std::ranges::equal(a | kNormalized, b | kNormalized);
 }

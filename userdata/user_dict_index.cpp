@@ -4,11 +4,12 @@
 #include <bit>
 
 #include "base/text.h"
+#include "lexicon/syllable_code.h"
 
 namespace zavu {
 
 std::string UserDictIndex::lettersOf(std::string_view pinyin) {
-    return withoutChars(pinyin, "1234");
+    return withoutChars(pinyin, kSyllableEndDigits);
 }
 
 void UserDictIndex::rebuild() {

@@ -42,11 +42,11 @@ bool extendsReadings(const DictEntry& entry, std::span<const Readings> positions
 
 // A syllable of stored pinyin ends after its tone; without tones the whole is one.
 std::vector<std::string_view> codesOfPinyin(std::string_view pinyin) {
-    constexpr std::string_view kTones = "1234";
     std::vector<std::string_view> codes;
     while (!pinyin.empty()) {
         codes.push_back(
-            pinyin.substr(0, pinyin.find_first_not_of(kTones, pinyin.find_first_of(kTones))));
+            pinyin.substr(0, pinyin.find_first_not_of(kSyllableEndDigits,
+                                                      pinyin.find_first_of(kSyllableEndDigits))));
         pinyin.remove_prefix(codes.back().size());
     }
     return codes;

@@ -126,7 +126,7 @@ private:
         }
         std::ranges::sort(found, UserDictIndex::moreFrequent);
         for (const UserDictEntry* word : found) {
-            if (std::ranges::count_if(word->pinyin, isToneDigit) > m_typedCount) {
+            if (std::ranges::count_if(word->pinyin, endsSyllable) > m_typedCount) {
                 rows.add(word->word, word->pinyin);
             }
         }

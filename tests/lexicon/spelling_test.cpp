@@ -31,6 +31,7 @@ TEST(Spelling, MarksTheRightVowel) {
                                                               {"liu2liou2", "lǘ liú"},
                                                               {"liue4", "lüè"},
                                                               {"fiang3 de", "xiǎng de"},
+                                                              {"ni3men0hao3", "nǐ men hǎo"},
                                                               {"", ""}};
     for (const auto& [numbered, marked] : kCases) EXPECT_EQ(toToneMarkedPinyin(numbered), marked);
 }
@@ -45,6 +46,9 @@ TEST(SyllableCode, AMarkerLetterGoesOnlyWhereItCannotBeTheSyllables) {
     EXPECT_EQ(stripSuffixLetter("hanl"), "han");
     EXPECT_EQ(stripSuffixLetter("hua"), "hua");
     EXPECT_EQ(stripPosSuffix("hao3l"), "hao3");
+    // A learned word marks its neutral syllables with a 0.
+    EXPECT_EQ(toneless("Ni3men0hao3"), "nimenhao");
+    EXPECT_EQ(initialsOfPinyin("ni3men0hao3"), "nmh");
     EXPECT_EQ(stripPosSuffix("haol"), "haol");
 }
 

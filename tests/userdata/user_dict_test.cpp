@@ -95,6 +95,13 @@ TEST_F(UserDict, LookupTakesWholeKeysAndLookupPrefixTheirBeginnings) {
     EXPECT_THAT(words(dict.mostFrequent(2)), ElementsAre("逆", "泥"));
 }
 
+TEST_F(UserDict, TheZeroOfANeutralSyllableIsNoLetterOfTheKey) {
+    load("ni3men0hao3\t你们好\t5\n");
+    EXPECT_THAT(words(dict.lookup("nimenhao", 10)), ElementsAre("你们好"));
+    EXPECT_THAT(words(dict.lookupPrefix("nimen", 10)), ElementsAre("你们好"));
+    EXPECT_EQ(dict.frequencyOf("ni3men2hao3", "你们好"), 5u);
+}
+
 TEST_F(UserDict, OnlyATonedKeyFindsAWordUnderItsOtherTonings) {
     load("ni3hao3\t你好\t5\nnihao\t你好\t9\nma1\t妈\t3\n");
     EXPECT_EQ(dict.frequencyOf("nihao", "你好"), 9u);
