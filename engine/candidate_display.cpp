@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "engine/shuangpin/readings.h"
+#include "engine/toned_pinyin.h"
 #include "lexicon/shuangpin_decoder.h"
 #include "lexicon/spelling.h"
 
@@ -20,8 +21,6 @@ std::string withTone(const std::string& syllable, int tone) {
     return tone > 0 ? syllable + std::to_string(tone) : syllable;
 }
 
-enum class UntonedSyllables { Neutral, LookedUp };
-
 // A character's plain record stands for all of its tones, and a word without any tone comes from a
 // list that has none: neither says that a syllable without a digit is neutral.
 bool isToneless(const DictEntry& entry) {
@@ -31,13 +30,14 @@ bool isToneless(const DictEntry& entry) {
     return entry.numSyllables() > 1 || entry.isUnmarked();
 }
 
-Syllables displaySyllables(const Dictionaries& dicts, const DictEntry& entry,
-                           UntonedSyllables untoned) {
+// A syllable left without a digit is neutral.
+Syllables displaySyllables(const Dictionaries& dicts, const DictEntry& entry) {
+    if (isFiledUnderInitial(entry)) return {spokenCode(dicts, entry, 0)};
     const std::vector<std::string_view> characters = utf8Characters(entry.wordText());
-    const bool lookUp = untoned == UntonedSyllables::LookedUp || isToneless(entry);
+    const bool lookUp = isToneless(entry);
     Syllables syllables;
     for (int i = 0; i < entry.numSyllables(); ++i) {
-        const std::string code = stripSuffixLetter(entry.syllableCode(i));
+        const std::string code = spokenCode(dicts, entry, i);
         const bool known = !lookUp || firstTone(code) > 0 || syllables.size() >= characters.size();
         syllables.push_back(
             withTone(code, known ? 0 : dicts.charReadings.find(code, characters[i]).tone));
@@ -129,13 +129,16 @@ std::string candidateDisplayText(const InputState& state, int index) {
         return special < list.specialTexts.size() ? list.specialTexts[special] : "";
     }
     const DictEntry& entry = dict.entryAt(candidate.entry);
-    return state.modes.isPinyinDisplayMode()
-               ? toneMarked(displaySyllables(state.dicts, entry, UntonedSyllables::Neutral))
-               : std::string(entry.wordText());
+    return state.modes.isPinyinDisplayMode() ? toneMarked(displaySyllables(state.dicts, entry))
+                                             : std::string(entry.wordText());
 }
 
 std::string entryDisplayPinyin(const Dictionaries& dicts, const DictEntry& entry) {
-    return join(displaySyllables(dicts, entry, UntonedSyllables::LookedUp));
+    Syllables syllables = displaySyllables(dicts, entry);
+    for (std::string& syllable : syllables) {
+        if (!std::ranges::any_of(syllable, endsSyllable)) syllable += kNeutralToneDigit;
+    }
+    return join(syllables);
 }
 
 void replaceWithPinyinCandidates(InputState& state) {

@@ -10,8 +10,9 @@ namespace zavu {
 // Empty for an index outside the list.
 std::string candidateDisplayText(const InputState& state, int index);
 
-// The syllables joined, each with a tone: one stored without a tone gets the likeliest tone of its
-// character, so that the next syllable begins after a digit. The candidates shown as pinyin write a
+// The pinyin under which a created word is stored: the syllables joined, each ending in a digit, so
+// that the next syllable begins after it. A neutral syllable has a 0; one of an entry that gives no
+// tones at all has the likeliest tone of its character. The candidates shown as pinyin write a
 // neutral syllable without a mark.
 std::string entryDisplayPinyin(const Dictionaries& dicts, const DictEntry& entry);
 

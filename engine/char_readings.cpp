@@ -91,4 +91,23 @@ std::vector<CharReading> CharReadings::find(std::span<const CharQuery> queries) 
     return found;
 }
 
+std::string CharReadings::spellOut(char initial, std::string_view character) const {
+    std::string code;
+    std::optional<std::uint32_t> bestFrequency;
+    for (const IndexKey& key : m_dict.keyIndex().characterKeysWithPrefix({&initial, 1})) {
+        if (key.isInitials()) continue;
+        for (const EntryIndex index : key.entries()) {
+            const DictEntry& entry = m_dict.entryAt(index);
+            if (entry.numSyllables() != 1 || entry.wordText() != character) continue;
+            const int tone = storedTone(entry);
+            const std::string reading = readingOf(entry);
+            if (reading.size() < 2 || (tone == 0 && entry.classDigit() != kNeutralClass)) continue;
+            if (bestFrequency >= entry.frequency()) continue;
+            bestFrequency = entry.frequency();
+            code = tone > 0 ? reading + std::to_string(tone) : reading;
+        }
+    }
+    return code;
+}
+
 }  // namespace zavu

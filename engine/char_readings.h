@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,6 +29,10 @@ public:
     // The answers in the order of the questions. The characters of a list mostly share their
     // syllable, whose hundreds of entries are then looked through once for all of them.
     std::vector<CharReading> find(std::span<const CharQuery> queries) const;
+    // The word list also files common characters under their initial alone. This is the reading,
+    // as a syllable code, of the character's most frequent entry that has a tone or is neutral
+    // among those whose syllable begins with the initial; empty when it has none.
+    std::string spellOut(char initial, std::string_view character) const;
 
 private:
     const MainDict& m_dict;

@@ -43,15 +43,17 @@ std::string numberedPinyin(const InputState& state, const MatchResult& candidate
 }
 
 // Pinyin without a single tone tells the reader nothing that the word does not, so the word goes
-// alone. A dictionary word has tones only where they were typed.
-std::string annotationOf(std::string_view numberedPinyin) {
-    return firstTone(numberedPinyin) > 0 ? toToneMarkedPinyin(numberedPinyin) : std::string();
+// alone, and so it does when no tone was typed. A dictionary word has tones only where they were
+// typed; a learned one has those it was stored with.
+std::string annotationOf(const InputState& state, std::string_view numberedPinyin) {
+    const bool toned = toneTyped(state) && firstTone(numberedPinyin) > 0;
+    return toned ? toToneMarkedPinyin(numberedPinyin) : std::string();
 }
 
 // Only a last syllable without a tone can still carry the suffix letter that it was typed with.
 std::string_view withoutTypedSuffix(std::string_view pinyin) {
     const std::size_t size = pinyin.size();
-    if (size >= 2 && !isToneDigit(pinyin[size - 2]) && isOneOf(pinyin.back(), "ljkfhspdz")) {
+    if (size >= 2 && !endsSyllable(pinyin[size - 2]) && isOneOf(pinyin.back(), "ljkfhspdz")) {
         pinyin.remove_suffix(1);
     }
     return pinyin;
@@ -65,11 +67,11 @@ Choice chooseUserCreated(InputState& state, const std::string& word) {
     if (state.modes.isPinyinDisplayMode()) return {word};
 
     const std::string pinyin = pinyinForUserCreatedWord(state, word);
-    if (std::ranges::count_if(pinyin, isToneDigit) <= kMaxCreatedSyllables) {
+    if (std::ranges::count_if(pinyin, endsSyllable) <= kMaxCreatedSyllables) {
         state.dicts.userCreated.learn(pinyin, word, kUserWordBaseFrequency);
         state.dicts.userDict.learn(pinyin, word, kUserWordBaseFrequency);
     }
-    return {word, annotationOf(pinyin)};
+    return {word, annotationOf(state, pinyin)};
 }
 
 Choice chooseWords(InputState& state, const MatchResult& candidate, int index) {
@@ -80,7 +82,7 @@ Choice chooseWords(InputState& state, const MatchResult& candidate, int index) {
     if (state.modes.isPinyinDisplayMode()) {
         return {withoutChars(candidateDisplayText(state, index), " ")};
     }
-    return {chosenText(dict, candidate), annotationOf(numberedPinyin(state, candidate))};
+    return {chosenText(dict, candidate), annotationOf(state, numberedPinyin(state, candidate))};
 }
 
 Choice endInput(InputState& state, Choice choice) {
@@ -142,7 +144,7 @@ Choice chooseBottomRow(InputState& state, int row) {
         debugLog("handleControlKey: bottom commit → userDict '%s' py='%s'", choice.text.c_str(),
                  pinyin.c_str());
         state.dicts.userDict.learn(pinyin, choice.text, kUserWordBaseFrequency);
-        choice.pinyin = annotationOf(pinyin);
+        choice.pinyin = annotationOf(state, pinyin);
     }
     return endInput(state, std::move(choice));
 }

@@ -11,8 +11,8 @@ namespace zavu {
 
 struct Choice {
     std::string text;
-    // Tone-marked, with spaces between the syllables. Empty for a text that is never annotated, and
-    // where the pinyin has no tone at all.
+    // Tone-marked, with spaces between the syllables. Empty for a text that is never annotated,
+    // when no tone was typed, and where the pinyin has no tone at all.
     std::string pinyin;
     // Of a date or a time: the format whose use is to be counted.
     std::optional<int> dateFormat;

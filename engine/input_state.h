@@ -108,4 +108,9 @@ struct InputState {
     std::string lastInput;
 };
 
+// Shuangpin keeps the tones of its syllables, Quanpin finds them when it parses the input.
+inline bool toneTyped(const InputState& state) {
+    return anyTone(state.input.tones) || (!state.modes.isShuangpin() && state.parse.parsedHasTone);
+}
+
 }  // namespace zavu

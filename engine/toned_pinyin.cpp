@@ -39,12 +39,27 @@ std::string tonedSyllable(const InputState& state, std::size_t position,
 
 }  // namespace
 
+bool isFiledUnderInitial(const DictEntry& entry) {
+    if (entry.numSyllables() != 1) return false;
+    const std::string_view code = entry.syllableCode(0);
+    return code.size() == 1 && isOneOf(lowerAscii(code.front()), kBareInitials);
+}
+
+std::string spokenCode(const Dictionaries& dicts, const DictEntry& entry, int syllable) {
+    if (isFiledUnderInitial(entry)) {
+        std::string spelled = dicts.charReadings.spellOut(lowerAscii(entry.syllableCode(0).front()),
+                                                          entry.wordText());
+        if (!spelled.empty()) return spelled;
+    }
+    return stripSuffixLetter(entry.syllableCode(syllable));
+}
+
 std::string entryPinyinForLearn(const InputState& state, const DictEntry& entry,
                                 std::size_t start) {
     const auto& tones = state.modes.isShuangpin() ? state.input.tones : state.parse.parsedTones;
     std::vector<std::string> syllables;
     for (int i = 0; i < entry.numSyllables(); ++i) {
-        const std::string code = stripSuffixLetter(entry.syllableCode(i));
+        const std::string code = spokenCode(state.dicts, entry, i);
         syllables.push_back(toneAt(tones, start + syllables.size()) > 0 ? code : toneless(code));
     }
     return join(syllables, " ");

@@ -9,6 +9,11 @@
 // Numbered pinyin, in decomposed spelling, of a word that is being committed.
 namespace zavu {
 
+// The code of one syllable of the entry, in lower case and without a suffix letter. A character
+// that the word list files under its initial alone is given the syllable that it is read with.
+std::string spokenCode(const Dictionaries& dicts, const DictEntry& entry, int syllable);
+bool isFiledUnderInitial(const DictEntry& entry);
+
 // The syllables separated by spaces, with a tone only where the user typed one. `start` is the
 // position of the entry's first syllable in the input.
 std::string entryPinyinForLearn(const InputState& state, const DictEntry& entry, std::size_t start);

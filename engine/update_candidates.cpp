@@ -63,11 +63,6 @@ void setOverflowAside(CandidateList& list) {
     list.cands.resize(kMaxCandidates);
 }
 
-// Shuangpin keeps the tones of its syllables, Quanpin finds them when it parses the input.
-bool toneTyped(const InputState& state) {
-    return anyTone(state.input.tones) || (!state.modes.isShuangpin() && state.parse.parsedHasTone);
-}
-
 UpdateOutcome convertInput(InputState& state) {
     MatchList results = rankCandidates(state);
     const bool found = !results.empty();

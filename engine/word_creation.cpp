@@ -77,14 +77,7 @@ std::string quanpinRest(const WordCreation& creation) {
 
 std::string piecePinyin(const InputState& state, const ComposeSegment& word) {
     if (word.entry < 0) return word.pinyin;
-    const DictEntry& entry = state.dicts.mainDict.entryAt(word.entry);
-    if (!state.modes.isShuangpin()) return entryDisplayPinyin(state.dicts, entry);
-
-    std::string pinyin;
-    for (int i = 0; i < entry.numSyllables(); ++i) {
-        pinyin += stripSuffixLetter(entry.syllableCode(i));
-    }
-    return pinyin;
+    return entryDisplayPinyin(state.dicts, state.dicts.mainDict.entryAt(word.entry));
 }
 
 void addWord(InputState& state, const ComposeSegment& word) {
@@ -146,7 +139,7 @@ bool absorbsPendingKey(const InputState& state, const MatchResult& piece) {
 
 void finishShuangpinWord(InputState& state) {
     std::string& pinyin = state.creation.createdPinyin;
-    if (std::ranges::count_if(pinyin, isToneDigit) < std::ssize(state.input.syllables)) {
+    if (std::ranges::count_if(pinyin, endsSyllable) < std::ssize(state.input.syllables)) {
         std::string toned = rebuildTonedPinyin(state, state.creation.createdText);
         if (!toned.empty()) pinyin = std::move(toned);
     }

@@ -23,7 +23,17 @@ protected:
             这个 zhe4-ge 50
             起来 qi-lai 40
             起 qi3 60
-            来 lai2 60)");
+            来 lai2 60
+            这 z 55
+            这 zhe4 50
+            个 g 45)");
+    }
+
+    const DictEntry& entryOf(std::string_view text, std::string_view code = {}) const {
+        const auto entries = dict().entries();
+        return *std::ranges::find_if(entries, [&](const DictEntry& entry) {
+            return entry.wordText() == text && (code.empty() || entry.syllableCode(0) == code);
+        });
     }
 
     void expectPinyin(std::initializer_list<Case> cases) {
@@ -72,11 +82,27 @@ TEST_F(CandidateDisplayTest, ShowsANeutralSyllableWithoutAMark) {
 TEST_F(CandidateDisplayTest, TonesComeFromTheDictionaryForWordsMadeAndFromTheKeysForLearning) {
     const DictEntry& word = dict().entryAt(0);
     const DictEntry& suffixRecord = dict().entryAt(3);
-    EXPECT_EQ(entryDisplayPinyin(state.dicts, word), "dong1fi1");
+    EXPECT_EQ(entryDisplayPinyin(state.dicts, word), "dong1fi0");
     EXPECT_EQ(entryDisplayPinyin(state.dicts, suffixRecord), "fi1");
+    EXPECT_EQ(entryDisplayPinyin(state.dicts, entryOf("起来")), "qi3lai2");
     type("xidongvxi");
     EXPECT_EQ(entryPinyinForLearn(state, suffixRecord, 0), "fi");
     EXPECT_EQ(entryPinyinForLearn(state, word, 1), "dong1 fi");
+}
+
+// The word list files the commonest characters under their initial alone as well.
+TEST_F(CandidateDisplayTest, ACharacterFiledUnderItsInitialReadsAsItsSyllable) {
+    const DictEntry& zhe = entryOf("这", "z");
+    const DictEntry& ge = entryOf("个", "g");
+    EXPECT_EQ(entryPinyinForLearn(state, zhe, 0), "zhe");
+    EXPECT_EQ(entryDisplayPinyin(state.dicts, zhe), "zhe4");
+    EXPECT_EQ(entryDisplayPinyin(state.dicts, ge), "ge0");
+
+    state.modes.pinyinMode = true;
+    state.list.cands = {{.entry = static_cast<EntryIndex>(&zhe - dict().entries().data())},
+                        {.entry = static_cast<EntryIndex>(&ge - dict().entries().data())}};
+    EXPECT_EQ(candidateDisplayText(state, 0), "zhè");
+    EXPECT_EQ(candidateDisplayText(state, 1), "ge");
 }
 
 }  // namespace

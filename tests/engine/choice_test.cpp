@@ -26,7 +26,9 @@ protected:
             先 fian1 100 d
             啊 a1 60 y
             熊 fiong2 60 n
+            们 men 100 k
             你好 ni3-hao3 110 v
+            你们 ni3-men 100 r
             西安 fi1-an1 80 ns
         )");
     }
@@ -113,6 +115,18 @@ TEST_F(ChoiceTest, TheRestOfACreatedWordCanBeEditedInShuangpin) {
     EXPECT_THAT(wordsOf(state.dicts.userCreated), ElementsAre("ni3hao3ma1你好妈"));
 }
 
+TEST_F(ChoiceTest, ACreatedWordMarksItsNeutralSyllables) {
+    for (const bool shuangpin : {false, true}) {
+        if (shuangpin) useShuangpin(ShuangpinScheme::A);
+        type(shuangpin ? "nimnhp" : "nimenhao");
+        choose("你们");
+        choose("好");
+        EXPECT_THAT(wordsOf(state.dicts.userCreated), ElementsAre("ni3men0hao3你们好"));
+        EXPECT_EQ(state.dicts.userCreated.lookup("nimenhao", 1).size(), 1);
+        EXPECT_TRUE(state.dicts.userCreated.remove("nimenhao", "你们好"));
+    }
+}
+
 TEST_F(ChoiceTest, AWordOfSixteenSyllablesIsTakenPieceByPieceButNotStored) {
     for (const std::string syllable : {"hao", "hp"}) {
         if (syllable == "hp") useShuangpin(ShuangpinScheme::A);
@@ -161,6 +175,7 @@ TEST_F(ChoiceTest, EachWordOfACompositionIsLearnedWhereItBelongs) {
     composition.setOwn({.segments = {{greeting}, {kNoEntry, 2, "岚杏", "lan2fing4"}, {greeting}}});
     state.list.cands = {composition};
     state.parse.parsedTones = {0, 0, 0, 0, 3, 0};
+    state.parse.parsedHasTone = true;
 
     const Choice choice = chooseCandidate(state, 0);
     EXPECT_EQ(withInlinePinyin(choice.text, choice.pinyin), "你好岚杏你好(nihaolánxìngnǐhao)");
