@@ -162,6 +162,8 @@ void passCandidate(InputState& state, int index) {
     const MatchResult candidate = state.list.cands[index];
     if (leavesPinyinRest(state, candidate)) {
         takeFirstSyllable(state, candidate);
+    } else if (isWordPiece(state, candidate)) {
+        passWordPiece(state, candidate);
     } else {
         resetComposition(state);
     }

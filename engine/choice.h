@@ -26,8 +26,8 @@ bool isChoosable(const InputState& state, int index);
 Choice chooseCandidate(InputState& state, int index);
 Choice chooseBottomRow(InputState& state, int row);
 Choice chooseLookupRow(InputState& state, int row);
-// For a candidate that goes in with its pinyin: the input goes on or ends as after
-// chooseCandidate, and nothing is learned.
+// For a candidate that goes in with its pinyin: what is left of the input goes on as after
+// chooseCandidate, but as a new input, and nothing is learned.
 void passCandidate(InputState& state, int index);
 
 // These change nothing, and give no text for a date or a result of the calculator.

@@ -146,22 +146,64 @@ void finishShuangpinWord(InputState& state) {
     finishWord(state, state.input.syllables.size());
 }
 
-void offerShuangpinRest(InputState& state, WordCreationVariant variant) {
-    TypedInput& input = state.input;
-    const auto committed = static_cast<std::size_t>(state.creation.createdSyllables);
-    input.m_pinyinBuf = restOfShuangpinInput(input, committed);
+std::string shuangpinRest(const TypedInput& input, std::size_t committed) {
+    std::string rest = restOfShuangpinInput(input, committed);
     // With no syllable left to narrow, a pending key is no suffix letter after all.
-    if (input.m_pinyinBuf.empty()) input.m_pinyinBuf = input.curSyllable;
+    return rest.empty() ? input.curSyllable : rest;
+}
+
+void offerShuangpinRest(InputState& state, WordCreationVariant variant) {
+    const auto committed = static_cast<std::size_t>(state.creation.createdSyllables);
+    state.input.m_pinyinBuf = shuangpinRest(state.input, committed);
     forgetCandidates(state.list);
     wordCreationSearch(state, variant, committed);
 }
 
-void continueInShuangpin(InputState& state, const MatchResult& piece) {
+bool usesUpShuangpinInput(const InputState& state, const MatchResult& piece) {
     const bool usedUp = state.creation.createdSyllables >= std::ssize(state.input.syllables);
-    if (usedUp && (state.input.curSyllable.empty() || absorbsPendingKey(state, piece))) {
+    return usedUp && (state.input.curSyllable.empty() || absorbsPendingKey(state, piece));
+}
+
+void continueInShuangpin(InputState& state, const MatchResult& piece) {
+    if (usesUpShuangpinInput(state, piece)) {
         finishShuangpinWord(state);
     } else {
         offerShuangpinRest(state, WordCreationVariant::Continue);
+    }
+}
+
+template <typename T>
+void eraseFirst(std::vector<T>& items, std::size_t count) {
+    items.erase(items.begin(),
+                items.begin() + static_cast<std::ptrdiff_t>(std::min(count, items.size())));
+}
+
+// The syllables after those taken become an input of their own.
+void keepShuangpinRest(InputState& state) {
+    TypedInput& input = state.input;
+    const auto taken = static_cast<std::size_t>(state.creation.createdSyllables);
+    input.m_pinyinBuf = shuangpinRest(input, taken);
+    eraseFirst(input.syllables, taken);
+    eraseFirst(input.tones, taken);
+    eraseFirst(input.suffixLetters, taken);
+    state.creation = {};
+    forgetCandidates(state.list);
+    updateCandidates(state);
+}
+
+void keepQuanpinRest(InputState& state, const ComposeSegment& lastWord) {
+    std::string rest = quanpinRest(state.creation);
+    if (rest.empty() || endsWithRest(state, lastWord, rest)) return resetComposition(state);
+    state.creation = {};
+    offerQuanpinRest(state, std::move(rest));
+}
+
+// Each piece counts the syllables of the pieces before it among those of the input now.
+void beginOrFollowPieces(InputState& state) {
+    if (!state.creation.wordCreating) state.creation = {.wordCreating = true};
+    // The user may have gone on typing, or erased something, since the last piece.
+    if (!state.modes.isShuangpin() && state.input.m_pinyinBuf != quanpinRest(state.creation)) {
+        recutQuanpinRest(state);
     }
 }
 
@@ -189,11 +231,7 @@ bool isWordPiece(const InputState& state, const MatchResult& candidate) {
 
 std::string takeWordPiece(InputState& state, const MatchResult& piece) {
     const bool first = !state.creation.wordCreating;
-    if (first) state.creation = {.wordCreating = true};
-    // The user may have gone on typing, or erased something, since the last piece.
-    if (!state.modes.isShuangpin() && state.input.m_pinyinBuf != quanpinRest(state.creation)) {
-        recutQuanpinRest(state);
-    }
+    beginOrFollowPieces(state);
 
     std::string text = chosenText(state.dicts.mainDict, piece);
     const std::vector<ComposeSegment> words = wordsOfCandidate(state.dicts.mainDict, piece);
@@ -208,6 +246,20 @@ std::string takeWordPiece(InputState& state, const MatchResult& piece) {
         continueInShuangpin(state, piece);
     }
     return text;
+}
+
+void passWordPiece(InputState& state, const MatchResult& piece) {
+    beginOrFollowPieces(state);
+    const std::vector<ComposeSegment> words = wordsOfCandidate(state.dicts.mainDict, piece);
+    for (const ComposeSegment& word : words) state.creation.createdSyllables += word.syllables;
+
+    if (!state.modes.isShuangpin()) {
+        keepQuanpinRest(state, words.empty() ? ComposeSegment{} : words.back());
+    } else if (usesUpShuangpinInput(state, piece)) {
+        resetComposition(state);
+    } else {
+        keepShuangpinRest(state);
+    }
 }
 
 bool leavesPinyinRest(const InputState& state, const MatchResult& candidate) {

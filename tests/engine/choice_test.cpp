@@ -46,6 +46,14 @@ protected:
         return {};
     }
 
+    // As Ctrl and a digit do.
+    void pass(std::string_view text) {
+        for (int index = 0; index < std::ssize(state.list.cands); ++index) {
+            if (candidateDisplayText(state, index) == text) return passCandidate(state, index);
+        }
+        ADD_FAILURE() << text << " is not among " << shown();
+    }
+
     void typeOn(std::string_view keys) {
         for (const char key : keys) {
             key == '\b' ? deleteLastKey(state) : handlePinyinKey(state, key, false);
@@ -113,6 +121,37 @@ TEST_F(ChoiceTest, TheRestOfACreatedWordCanBeEditedInShuangpin) {
     choose("好");
     choose("妈");
     EXPECT_THAT(wordsOf(state.dicts.userCreated), ElementsAre("ni3hao3ma1你好妈"));
+}
+
+TEST_F(ChoiceTest, APiecePassedWithItsPinyinLeavesTheRestAsAnInputOfItsOwn) {
+    struct PassCase {
+        bool shuangpin;
+        std::string_view typed, piece, rest, first;
+    };
+    const PassCase cases[] = {
+        {false, "nihaoma", "你", "haoma", "好马"}, {false, "nixhaoxma", "你", "haoxma", "好马"},
+        {false, "nihao", "你好", "", ""},          {true, "nihpma", "你", "hpma", "好马"},
+        {true, "nihpxma", "你好", "ma", "马"},     {true, "nihp", "你好", "", ""},
+    };
+    for (const auto& [shuangpin, typed, piece, rest, first] : cases) {
+        if (shuangpin) useShuangpin(ShuangpinScheme::A);
+        type(typed);
+        pass(piece);
+        EXPECT_EQ(keys(), rest) << typed;
+        EXPECT_EQ(state.input.composing, !rest.empty()) << typed;
+        EXPECT_FALSE(state.creation.wordCreating) << typed;
+        EXPECT_EQ(shown(1), first) << typed;
+    }
+    EXPECT_THAT(wordsOf(state.dicts.userDict), IsEmpty());
+}
+
+TEST_F(ChoiceTest, APiecePassedWhileAWordIsMadeEndsItWithoutStoringIt) {
+    type("nihaoma");
+    choose("你");
+    pass("好");
+    EXPECT_EQ(keys(), "ma");
+    choose("马");
+    EXPECT_THAT(wordsOf(state.dicts.userCreated), IsEmpty());
 }
 
 TEST_F(ChoiceTest, ACreatedWordMarksItsNeutralSyllables) {
