@@ -203,6 +203,17 @@ TEST(WordCreation, StoresAWordThatIsFoundAgainAfterARestart) {
     }
 }
 
+// Ctrl and a digit show the tones that the word was stored with; the inline annotation only follows
+// typed tones.
+TEST(WordCreation, AWordKeepsItsNeutralSyllablesAndIsAnnotatedOnlyForTypedTones) {
+    Scenario scenario;
+    scenario.type("womenhao21<Enter>");
+    EXPECT_THAT(scenario.userFile("user_created.txt"), HasSubstr("uo3men0hao3\t我们好\t"));
+    EXPECT_THAT(scenario.type("wmh<Ctrl+1>"), EndsWith("\n我们好(wǒmenhǎo)"));
+    EXPECT_THAT(scenario.type("<Ctrl+Shift+/>womenhao<Space>"), EndsWith(")我们好"));
+    EXPECT_THAT(scenario.type("womenhaox<Space>"), EndsWith("我们好我们好(wǒmenhǎo)"));
+}
+
 TEST(WordCreation, ALongShuangpinInputIsTakenPieceByPiece) {
     const std::string keys = repeated("hp", 16);
     expectDocuments({.config = kShuangpin}, {{keys + repeated("\\1", 16), repeated("好", 16)}});

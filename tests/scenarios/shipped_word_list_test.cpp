@@ -23,6 +23,12 @@ TEST(ShippedWordList, SentencesComeOutAsTheyAreMeant) {
             {"zhezuochengshiweiyuzhongguonanbu<Space>", "这座城市位于中国南部"},
             {"womenyiqiqukandianyingba<Space>", "我们一起去看电影吧"},
             {"zhongvguow<Space>renw<Space>", "中国人"},
+            {"zhongguoren<Ctrl+2><Space>", "中国(zhongguo)人"},
+            {"<Ctrl+;>m<Ctrl+1>", "吗(ma)"},
+            {"<Ctrl+;>d<Space>", "de"},
+            {"d<Ctrl+1>", "的(de)"},
+            {"nimenhao21<Enter>nmh<Ctrl+1>", "你们好\n你们好(nǐmenhǎo)"},
+            {"nimenhao21<Enter><Ctrl+Shift+/>nimenhao<Space>", "你们好\n你们好"},
         });
 }
 

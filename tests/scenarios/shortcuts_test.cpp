@@ -41,6 +41,9 @@ TEST(Shortcuts, ActOnTheListAndTheModes) {
                             {"<Ctrl+.>,<Ctrl+.>,", ",，"},
                             {"hao<Ctrl+2>", "豪(hao)"},
                             {"zhongvguow<Ctrl+1>", "中国(zhōngguó)"},
+                            {"zhongguoren<Ctrl+2><Space>", "中国(zhongguo)人"},
+                            {"zhongvguowren<Ctrl+2><Space>", "中国(zhōngguó)人"},
+                            {"haomahao\\3\\<Ctrl+1><Space>", "号马(ma)号"},
                             {"hao<Shift+2>", "豪"},
                             {"zhongguo<Shift+Enter>", "zhongguo"},
                             {"hao<Ctrl+Shift+Enter>", "好，豪，号"},
@@ -111,6 +114,25 @@ TEST(PinyinOutput, WritesANeutralSyllableWithoutAMark) {
                                  {"<Ctrl+;>wm<Space>", "wǒmen"},
                                  {"xx;<Space>", "xièxie"},
                                  {"<Ctrl+Shift+/>xieyxie<Space>", "谢谢(xièxie)"},
+                             });
+}
+
+// The word list files the commonest characters under their initial alone as well.
+TEST(PinyinOutput, ShowsACharacterTypedAsItsInitialWithItsOwnPinyin) {
+    const Options options = {.moreWords = R"(
+        吗 m 140 y
+        吗 ma 60 y 5
+        吗 ma3 10 y 3
+        的 d 135 u
+        的 de 70 u 5
+        的 di4 30 n 4
+    )"};
+    expectDocuments(options, {
+                                 {"<Ctrl+;>m<Ctrl+1>", "吗(ma)"},
+                                 {"<Ctrl+;>m1", "ma"},
+                                 {"<Ctrl+;>d<Space>", "de"},
+                                 {"d<Ctrl+1>", "的(de)"},
+                                 {"<Ctrl+Shift+/>d<Space>", "的"},
                              });
 }
 
