@@ -28,7 +28,8 @@ constexpr bool isToneDigit(char c) {
 inline constexpr char kNeutralToneDigit = '0';
 inline constexpr std::string_view kSyllableEndDigits = "01234";
 constexpr bool endsSyllable(char c) {
-    return isToneDigit(c) || c == kNeutralToneDigit;
+    static_assert(kNeutralToneDigit + 1 == '1');
+    return c >= kNeutralToneDigit && c <= '4';
 }
 constexpr bool isMarkerLetter(char c) {
     return isOneOf(c, kMarkerLetters);
