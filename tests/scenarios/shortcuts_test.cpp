@@ -17,9 +17,16 @@ TEST(ShiftAlone, SwitchesToEnglishAndBackAndIsRemembered) {
     EXPECT_EQ(scenario.type("hao "), "hao ");
 }
 
+// Whichever way the framework hands the key over: from a keyboard hook the key state does not yet
+// hold the Shift being pressed.
 TEST(ShiftAlone, PicksTheSecondOrThirdRow) {
-    expectDocuments({}, {{"zhongguo<RShift>", "中国人民"}});
-    expectDocuments({.config = {.vpanel_shift = 1}}, {{"zhongguo<RShift>", "中国画"}});
+    for (const std::string path : {"message-hook", "keyboard-hook"}) {
+        SCOPED_TRACE(path);
+        const ScopedVariable keyPath("ZAVU_HOST_KEY_PATH", path);
+        expectDocuments({}, {{"zhongguo<Shift>", "中国画"}, {"zhongguo<RShift>", "中国人民"}});
+        expectDocuments({.config = {.vpanel_shift = 1}},
+                        {{"zhongguo<Shift>", "中国人民"}, {"zhongguo<RShift>", "中国画"}});
+    }
 }
 
 TEST(CtrlAlone, HidesAndRestoresTheList) {
