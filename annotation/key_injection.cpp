@@ -118,6 +118,11 @@ KeyOrigin claimKeyEvent(UINT virtualKey, bool released) {
     return origin;
 }
 
+// Every press turns it, whichever key it is.
+bool isToggled(UINT virtualKey) {
+    return (GetKeyState(static_cast<int>(virtualKey)) & 1) != 0;
+}
+
 // Without the flag these would be the numeric keypad's keys, or the left-hand modifiers.
 bool isExtendedKey(WORD virtualKey) {
     constexpr WORD kOthers[] = {VK_INSERT, VK_DELETE, VK_DIVIDE, VK_RSHIFT, VK_RCONTROL,
@@ -153,16 +158,21 @@ void sendEvents(std::vector<INPUT> events) {
 }
 
 KeyOrigin KeyOriginReader::test(const KeyStroke& stroke) {
-    if (m_tested && m_tested->stroke == stroke) return m_tested->origin;
+    if (m_tested && m_tested->isOf(stroke)) return m_tested->origin;
     const KeyOrigin origin = claimKeyEvent(stroke.virtualKey, stroke.released);
-    m_tested = Tested{stroke, origin};
+    m_tested = Tested{stroke, isToggled(stroke.virtualKey), origin};
     return origin;
 }
 
 KeyOrigin KeyOriginReader::handle(const KeyStroke& stroke) {
     const auto tested = std::exchange(m_tested, std::nullopt);
-    if (tested && tested->stroke == stroke) return tested->origin;
+    if (tested && tested->isOf(stroke)) return tested->origin;
     return claimKeyEvent(stroke.virtualKey, stroke.released);
+}
+
+// As long as the thread has not taken another event of the key, the key stands as it did.
+bool KeyOriginReader::Tested::isOf(const KeyStroke& other) const {
+    return stroke == other && toggled == isToggled(other.virtualKey);
 }
 
 std::vector<WORD> modifiersDown() {

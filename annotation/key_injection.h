@@ -38,7 +38,9 @@ struct KeyStroke {
 // awaited tells whether a key is one of them. The message's extra information would not do: a
 // framework that hands keys over from a keyboard hook, or on the IMM path, reads it before the
 // thread has set it for that key. The framework asks about a key, maybe more than once, and then
-// hands it over: each event is claimed once, and every call about it gets the same answer.
+// hands it over: each event is claimed once, and every call about it gets the same answer. It may
+// never hand a key over, nor show its release, so two presses of a key may come one after the
+// other with equal strokes: the key's toggle, which each press turns, tells them apart.
 class KeyOriginReader {
 public:
     KeyOrigin test(const KeyStroke& stroke);
@@ -47,7 +49,10 @@ public:
 private:
     struct Tested {
         KeyStroke stroke;
+        bool toggled;
         KeyOrigin origin;
+
+        bool isOf(const KeyStroke& other) const;
     };
     std::optional<Tested> m_tested;
 };

@@ -34,8 +34,13 @@ KeyPath chosenKeyPath() {
                                                                      : KeyPath::MessageHook;
 }
 
-Framework::Framework(KeyPath keyPath)
+bool releasesShown() {
+    return environmentValue("ZAVU_HOST_KEY_RELEASES") != "hidden";
+}
+
+Framework::Framework(KeyPath keyPath, bool showsReleases)
     : m_keyPath(keyPath),
+      m_showsReleases(showsReleases),
       m_messageHook(hookThisThread(WH_GETMESSAGE, messageHook)),
       m_sentMessageHook(hookThisThread(WH_CALLWNDPROC, sentMessageHook)) {
     if (keyPath == KeyPath::KeyboardHook)
@@ -100,7 +105,7 @@ bool Framework::isEaten(const MSG& key) {
             sink->OnKeyDown(context, virtualKey, key.lParam, &eaten);
             if (m_quirk == Quirk::TrustsKeyTest) return true;
         }
-    } else {
+    } else if (m_showsReleases) {
         sink->OnTestKeyUp(context, virtualKey, key.lParam, &eaten);
         if (eaten) sink->OnKeyUp(context, virtualKey, key.lParam, &eaten);
     }

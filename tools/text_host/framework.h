@@ -21,12 +21,15 @@ enum class KeyPath {
 
 // KeyboardHook when the environment variable ZAVU_HOST_KEY_PATH is "keyboard-hook".
 KeyPath chosenKeyPath();
+// Whether the sink is shown the releases of keys, as not every framework does: not when the
+// environment variable ZAVU_HOST_KEY_RELEASES is "hidden".
+bool releasesShown();
 
 // Stands in for the Text Services Framework, whose thread manager delivers no keys under Wine.
 // One at a time.
 class Framework : public ComObject<ITfThreadMgr, ITfKeystrokeMgr> {
 public:
-    explicit Framework(KeyPath keyPath = KeyPath::MessageHook);
+    explicit Framework(KeyPath keyPath = KeyPath::MessageHook, bool showsReleases = true);
     ~Framework() override;
 
     // Opens one more document and gives it the focus.
@@ -74,6 +77,7 @@ private:
     Context* contextOf(HWND control) const;
 
     KeyPath m_keyPath;
+    bool m_showsReleases;
     HHOOK m_messageHook;
     HHOOK m_keyboardHook = nullptr;
     HHOOK m_sentMessageHook;

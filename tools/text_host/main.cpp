@@ -4,6 +4,7 @@
 //     text_host DLL KEYS SCREENSHOT      types the keys, saves a picture and prints the document
 //
 // ZAVU_HOST_KEY_PATH=keyboard-hook hands the keys to the input method from a keyboard hook.
+// ZAVU_HOST_KEY_RELEASES=hidden shows it the presses of keys only.
 
 #include <fcntl.h>
 #include <io.h>

@@ -21,7 +21,7 @@ bool isShiftAlone(const Gesture& gesture) {
 
 TextHost::TextHost(const Path& library, ControlKind control, KeyPath keyPath)
     : m_library(library),
-      m_framework(new Framework(keyPath)),
+      m_framework(new Framework(keyPath, releasesShown())),
       m_editor(m_framework->openEditor(control)),
       m_service(m_library.createService()) {
     settle();
