@@ -21,10 +21,11 @@ constexpr WindowClass kWindowClass = {L"ZAVURubyAsyncWnd"};
 constexpr UINT WM_RUBY_EXEC = WM_APP + 0x51;
 constexpr UINT WM_RUBY_PUNCT = WM_APP + 0x52;
 
-// The key sink does not see every release of Shift: the focus may have gone elsewhere.
-constexpr UINT_PTR kShiftTimer = 1;
-constexpr UINT kShiftPollMs = 50;
-constexpr int kShiftReleaseRounds = 60;
+// The key sink does not see every release of a modifier: the focus may have gone elsewhere, and
+// some frameworks show no releases at all.
+constexpr UINT_PTR kModifierTimer = 1;
+constexpr UINT kModifierPollMs = 50;
+constexpr int kModifierReleaseRounds = 60;
 
 // Between two keys typed again, and at most until the key sink has seen the first.
 constexpr DWORD kReplayPauseMs = 40;
@@ -33,15 +34,6 @@ constexpr DWORD kReplayLongestMs = 300;
 // Until the host has taken the last keys of an output, the caret has not reached its end.
 constexpr DWORD kOutputSettleMs = 150;
 constexpr int kOutputSettleRounds = 8;
-
-bool shiftIsHeld() {
-    return GetAsyncKeyState(VK_SHIFT) < 0;
-}
-
-// As the host sees it, which lags behind by the keys that it has not yet handled.
-bool shiftIsDownForHost() {
-    return GetKeyState(VK_SHIFT) < 0;
-}
 
 }  // namespace
 
@@ -58,14 +50,7 @@ void AnnotationWriter::rubyQueue(RubyKind kind, std::string_view chars, std::str
 void AnnotationWriter::outputRubyPunct(std::string_view text) {
     if (text.empty()) return;
     m_queue.push_back({std::nullopt, std::string(text), {}});
-    const bool held = shiftIsHeld();
-    if (held) debugLog("RUBY punct defer (shift held): %s", m_queue.back().chars.c_str());
-    const bool mustWait = held || m_queue.size() > 1;
-    if (!mustWait || !post(WM_RUBY_PUNCT)) run(true);
-}
-
-void AnnotationWriter::onShiftReleased() {
-    if (!m_queue.empty() && !post(WM_RUBY_PUNCT)) run(true);
+    if (m_queue.size() == 1 || !post(WM_RUBY_PUNCT)) run(true);
 }
 
 bool AnnotationWriter::post(UINT message) {
@@ -75,7 +60,7 @@ bool AnnotationWriter::post(UINT message) {
 
 MessageResult AnnotationWriter::onMessage(const Message& message) {
     if (message.id == WM_TIMER) {
-        KillTimer(hwnd(), kShiftTimer);
+        KillTimer(hwnd(), kModifierTimer);
         onPosted(WM_RUBY_PUNCT);
     } else if (message.id == WM_RUBY_EXEC || message.id == WM_RUBY_PUNCT) {
         onPosted(message.id);
@@ -102,7 +87,6 @@ void AnnotationWriter::run(bool insideKeyHandler) {
     // A key typed again may choose a word, whose output then comes before the keys after it.
     for (Replay replay = Replay::OutputQueued; replay == Replay::OutputQueued;) {
         while (!m_queue.empty()) {
-            if (!waitForShiftUp()) return;
             writeNext();
             // The next output has to see the document with the last cell of this one in it.
             if (!m_queue.empty()) pumpOnce();
@@ -114,18 +98,6 @@ void AnnotationWriter::run(bool insideKeyHandler) {
     if (m_queue.empty() && m_state.heldKeys.empty()) return;
     // Keys cannot be handled inside the handler of another: they go to the queue of the thread.
     if (!post(WM_RUBY_EXEC) && insideKeyHandler) sendHeldKeys();
-}
-
-// With Shift down the arrow keys would select the user's text, and the typing would replace it.
-bool AnnotationWriter::waitForShiftUp() {
-    if (!shiftIsHeld() && shiftIsDownForHost()) {
-        pumpUntil(Pace::Brisk, INFINITE, [](const PumpRound& round) {
-            return !shiftIsDownForHost() || round.number >= kShiftReleaseRounds;
-        });
-    }
-    if (!shiftIsHeld()) return true;
-    if (exists()) SetTimer(hwnd(), kShiftTimer, kShiftPollMs, nullptr);
-    return false;
 }
 
 void AnnotationWriter::writeNext() {
@@ -142,9 +114,7 @@ void AnnotationWriter::writeNext() {
 void AnnotationWriter::writeOutput(RubySession& session, const Output& output) {
     const auto& [kind, chars, pinyin] = output;
     if (!kind) {
-        debugLog("RUBY punct exec: shiftSync=%d shiftAsync=%d", shiftIsDownForHost(),
-                 shiftIsHeld());
-        debugLog("RUBY punct exec deferred: %s", chars.c_str());
+        debugLog("RUBY punct exec: %s", chars.c_str());
         return outputRubyMark(session, chars);
     }
     debugLog("RUBY exec kind=%d chars=%s", static_cast<int>(*kind), chars.c_str());
@@ -204,8 +174,8 @@ bool AnnotationWriter::waitForModifiersUp() {
     constexpr int kModifiers[] = {VK_SHIFT, VK_CONTROL, VK_MENU};
     const bool held =
         std::ranges::any_of(kModifiers, [](int key) { return GetAsyncKeyState(key) < 0; });
-    if (held && ++m_modifierPolls <= kShiftReleaseRounds && exists() &&
-        SetTimer(hwnd(), kShiftTimer, kShiftPollMs, nullptr)) {
+    if (held && ++m_modifierPolls <= kModifierReleaseRounds && exists() &&
+        SetTimer(hwnd(), kModifierTimer, kModifierPollMs, nullptr)) {
         return false;
     }
     m_modifierPolls = 0;

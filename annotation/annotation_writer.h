@@ -22,10 +22,10 @@ public:
 
     // The pinyin has tone marks, and spaces between its syllables.
     void rubyQueue(RubyKind kind, std::string_view chars, std::string_view pinyin);
-    // Writes a mark after annotated characters, at once unless Shift is down or output is waiting.
+    // Writes a mark after annotated characters, at once unless output is waiting. The writer's keys
+    // go out with the user's modifiers let go around them, so a Shift held for the mark is no
+    // reason to wait.
     void outputRubyPunct(std::string_view text);
-    // For the key sink: lets output that was held back be written.
-    void onShiftReleased();
 
 private:
     struct Output {
@@ -40,7 +40,6 @@ private:
     bool post(UINT message);
     void onPosted(UINT message);
     void run(bool insideKeyHandler);
-    bool waitForShiftUp();
     void writeNext();
     static void writeOutput(RubySession& session, const Output& output);
     void writePlainMark(const std::string& text);

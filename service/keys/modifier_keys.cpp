@@ -67,7 +67,6 @@ KeyResult releaseShift(ZAVUTip& tip, const Key& key) {
     const bool alone = std::exchange(tip.modifiers.shiftAlone, false) && !key.alt && !key.ctrl;
     const WORD side = tip.modifiers.shiftIsLeft ? VK_LSHIFT : VK_RSHIFT;
     if (alone && !holdsBackRelease(tip, key, side)) onShiftAlone(tip);
-    tip.annotationWriter.onShiftReleased();
     return eatOrNext(alone);
 }
 

@@ -96,11 +96,12 @@ TEST(AboveCharacters, CharactersBeyondTheSyllablesAreWrittenToo) {
     expectDocument(scenario, kAboveCharacters + "maov<Space>", "_māo______\n_熊___猫__");
 }
 
-TEST(AboveCharacters, PunctuationTakesACellOnBothLinesOnceShiftIsUp) {
+// The writer lets Shift go around its own keys, so a mark need not wait for it.
+TEST(AboveCharacters, PunctuationTakesACellOnBothLinesWhileShiftIsDown) {
     Scenario scenario;
-    const std::string lines = "_nǐ___hǎo_     \n_你___好__ ，  ";
-    expectDocument(scenario, kAboveCharacters + kNiHao + ",", lines);
-    expectDocument(scenario, "<Hold Shift>/1", lines);
+    expectDocument(scenario, kAboveCharacters + kNiHao + ",", "_nǐ___hǎo_     \n_你___好__ ，  ");
+    expectDocument(scenario, "<Hold Shift>/1",
+                   "_nǐ___hǎo_               \n_你___好__ ，   ？   ！  ");
     expectDocument(scenario, "<Release Shift>" + kZhongGuo,
                    "_nǐ___hǎo_               zhōng_guó_\n_你___好__ ，   ？   ！  _中___国__");
 }
