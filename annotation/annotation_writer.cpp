@@ -83,6 +83,7 @@ void AnnotationWriter::run(bool insideKeyHandler) {
     // Declared first: giving it up may destroy this object.
     const Microsoft::WRL::ComPtr<IUnknown> keepAlive(m_host.owner);
     const ScopedFlag writing(m_state.writing);
+    const KeysInTurn inTurn;
 
     // A key typed again may choose a word, whose output then comes before the keys after it.
     for (Replay replay = Replay::OutputQueued; replay == Replay::OutputQueued;) {

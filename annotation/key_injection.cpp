@@ -7,6 +7,8 @@
 #include <span>
 #include <utility>
 
+#include "annotation/message_pump.h"
+
 namespace zavu {
 namespace {
 
@@ -16,6 +18,8 @@ constexpr ULONG_PTR kReplayMark = 0x5A415652;
 // An event that has not come back by then went to another window, or to a framework that does not
 // show it to the input method.
 constexpr DWORD kLongestEchoMs = 1000;
+// A host that leaves keys in its queue is not waited for long.
+constexpr DWORD kLongestTurnMs = 200;
 
 constexpr WORD kSidedModifiers[] = {VK_LCONTROL, VK_RCONTROL, VK_LSHIFT, VK_RSHIFT};
 
@@ -74,28 +78,50 @@ std::deque<SentEvent>& awaitedEvents() {
 
 // Typed characters pass the key sink whoever sent them, and a framework that hands keys over from
 // a keyboard hook may never show them, so they are not awaited.
+bool isAwaited(const INPUT& event) {
+    return event.type == INPUT_KEYBOARD && originOfMark(event.ki.dwExtraInfo) != KeyOrigin::User &&
+           !(event.ki.dwFlags & KEYEVENTF_UNICODE);
+}
+
 void awaitEchoes(const INPUT* events, UINT count) {
     const DWORD now = GetTickCount();
     for (const INPUT& event : std::span(events, count)) {
+        if (!isAwaited(event)) continue;
         const KEYBDINPUT& key = event.ki;
-        const KeyOrigin origin = originOfMark(key.dwExtraInfo);
-        if (event.type != INPUT_KEYBOARD || origin == KeyOrigin::User) continue;
-        if (key.dwFlags & KEYEVENTF_UNICODE) continue;
-        awaitedEvents().push_back(
-            {withoutSide(key.wVk), (key.dwFlags & KEYEVENTF_KEYUP) != 0, origin, now});
+        awaitedEvents().push_back({withoutSide(key.wVk), (key.dwFlags & KEYEVENTF_KEYUP) != 0,
+                                   originOfMark(key.dwExtraInfo), now});
     }
+}
+
+int g_keysInTurn = 0;
+
+bool keysAreQueued() {
+    return (HIWORD(GetQueueStatus(QS_KEY)) & QS_KEY) != 0;
+}
+
+// Before anything that is read for the send: the keys taken may change it.
+void takeKeysAhead(const std::vector<INPUT>& events) {
+    if (g_keysInTurn == 0 || !keysAreQueued() || std::ranges::none_of(events, isAwaited)) return;
+    pumpUntil(Pace::Eager, kLongestTurnMs, [](const PumpRound&) { return !keysAreQueued(); });
+}
+
+void sendNow(std::vector<INPUT> events) {
+    if (events.empty()) return;
+    const UINT sent = SendInput(static_cast<UINT>(events.size()), events.data(), sizeof(INPUT));
+    awaitEchoes(events.data(), sent);
 }
 
 // The Shift and Ctrl that the user holds are let go before the keys and pressed again after them,
 // all in one send: nothing can change the modifiers in between, and the host sees each key alone.
 void sendAlone(std::vector<INPUT> events) {
+    takeKeysAhead(events);
     const std::vector<WORD> held = modifiersDown();
-    if (held.empty()) return sendEvents(std::move(events));
+    if (held.empty()) return sendNow(std::move(events));
     std::vector<INPUT> alone;
     appendModifierStrokes(alone, held, KEYEVENTF_KEYUP);
     alone.insert(alone.end(), events.begin(), events.end());
     appendModifierStrokes(alone, held, 0);
-    sendEvents(std::move(alone));
+    sendNow(std::move(alone));
 }
 
 // The system may drop the release of a key that is not down, such as a second release of Down:
@@ -152,9 +178,16 @@ INPUT keyboardEvent(WORD virtualKey, WORD scanCode, DWORD flags, KeyOrigin origi
 }
 
 void sendEvents(std::vector<INPUT> events) {
-    if (events.empty()) return;
-    const UINT sent = SendInput(static_cast<UINT>(events.size()), events.data(), sizeof(INPUT));
-    awaitEchoes(events.data(), sent);
+    takeKeysAhead(events);
+    sendNow(std::move(events));
+}
+
+KeysInTurn::KeysInTurn() {
+    ++g_keysInTurn;
+}
+
+KeysInTurn::~KeysInTurn() {
+    --g_keysInTurn;
 }
 
 KeyOrigin KeyOriginReader::test(const KeyStroke& stroke) {

@@ -24,6 +24,17 @@ INPUT keyboardEvent(WORD virtualKey, WORD scanCode, DWORD flags,
 // Every event that is not the user's is remembered until the key sink sees it come back.
 void sendEvents(std::vector<INPUT> events);
 
+// While one lives, the thread takes the keys that are in its queue before each send of keys that
+// come back: those of the user's are then never between them, where one that equals a key awaited
+// would be taken for it. Not for text that is committed, which the user's next keys must follow.
+class KeysInTurn {
+public:
+    KeysInTurn();
+    KeysInTurn(const KeysInTurn&) = delete;
+    KeysInTurn& operator=(const KeysInTurn&) = delete;
+    ~KeysInTurn();
+};
+
 // One key event as the framework hands it to the key sink.
 struct KeyStroke {
     UINT virtualKey = 0;
