@@ -106,7 +106,10 @@ void AnnotationWriter::writeNext() {
     m_queue.pop_front();
     // A click or the application itself may have put the caret elsewhere: the mark's cell would
     // then be typed into the middle of the text.
-    if (!output.kind && caretHasLeftOutput()) return writePlainMark(output.chars);
+    if (!output.kind && caretHasLeftOutput()) return writePlainly(output.chars);
+    if (output.kind && output.pinyin.empty() && !keepsToLinePair(*output.kind)) {
+        return writePlainly(output.chars);
+    }
     RubySession session(m_state, m_host);
     writeOutput(session, output);
     noteWhereOutputEnds();
@@ -128,9 +131,18 @@ void AnnotationWriter::writeOutput(RubySession& session, const Output& output) {
     }
 }
 
+// Text without a tone goes into its place in the lines of annotated text that the caret ends; the
+// writer of one syllable at a time keeps no such lines.
+bool AnnotationWriter::keepsToLinePair(RubyKind kind) const {
+    if (kind == RubyKind::AboveCharacters && environmentSwitch("ZAVU_RUBY_LEGACY") == '1') {
+        return false;
+    }
+    return m_state.rubyReady && caretEndsLinePair(m_state);
+}
+
 // As after a key that moves the caret.
-void AnnotationWriter::writePlainMark(const std::string& text) {
-    debugLog("RUBY punct plain (caret moved): %s", text.c_str());
+void AnnotationWriter::writePlainly(const std::string& text) {
+    debugLog("RUBY plain: %s", text.c_str());
     m_state.afterRubyOutput = false;
     m_state.rubyReady = false;
     m_host.commitText(text);

@@ -20,7 +20,8 @@ class AnnotationWriter final : private Window {
 public:
     AnnotationWriter(AnnotationState& state, AnnotationHost host);
 
-    // The pinyin has tone marks, and spaces between its syllables.
+    // The pinyin has tone marks, and spaces between its syllables. Text without any goes in
+    // plainly, under blanks where it follows annotated text.
     void rubyQueue(RubyKind kind, std::string_view chars, std::string_view pinyin);
     // Writes a mark after annotated characters, at once unless output is waiting. The writer's keys
     // go out with the user's modifiers let go around them, so a Shift held for the mark is no
@@ -42,7 +43,8 @@ private:
     void run(bool insideKeyHandler);
     void writeNext();
     static void writeOutput(RubySession& session, const Output& output);
-    void writePlainMark(const std::string& text);
+    bool keepsToLinePair(RubyKind kind) const;
+    void writePlainly(const std::string& text);
     bool caretHasLeftOutput() const;
     void noteWhereOutputEnds();
     Replay replayUntilOutput();

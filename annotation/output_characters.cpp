@@ -33,11 +33,10 @@ bool staysOnItsLine(const CaretProbe& beforeUp, const CaretTrack& track) {
 
 class CharacterOutput {
 public:
-    CharacterOutput(RubySession& session, const std::string& chars, const std::string& pinyin);
-    void write();
+    CharacterOutput(RubySession& session, RubyText lines);
+    void write(bool newGroup);
 
 private:
-    bool beginsNewGroup();
     void insertAboveCaretLine();
     void typeBothLines(bool opensLine);
     // Returns where the caret was before.
@@ -50,44 +49,29 @@ private:
     RubySession& m_session;
     const std::optional<EditControl> m_control = EditControl::focused();
     const bool m_atLineEnd = !m_control || m_control->caretAtLineEnd();
-    const std::size_t m_cellCount;
-    RubyText m_lines;
-    int m_pinyinUnits = 0;
+    const RubyText m_lines;
+    const int m_pinyinUnits;
 };
 
-CharacterOutput::CharacterOutput(RubySession& session, const std::string& chars,
-                                 const std::string& pinyin)
-    : m_session(session), m_cellCount(utf8Length(chars)) {
-    const bool engAvailable = !m_control || m_control->fontHasGlyph(L'ŋ');
-    debugLog("RUBY font ng=%d classic=%d", engAvailable, m_control.has_value());
-    m_lines = characterLines(chars, pinyin, engAvailable);
-    m_pinyinUnits = static_cast<int>(toWide(m_lines.pinyin).size());
-    debugLog("RUBY char-in(batch) build=%s chars=%s py=%s syls=%zu pyChars=%d", kRubyBuildTag,
-             chars.c_str(), m_lines.pinyin.c_str(), m_cellCount, m_pinyinUnits);
+CharacterOutput::CharacterOutput(RubySession& session, RubyText lines)
+    : m_session(session),
+      m_lines(std::move(lines)),
+      m_pinyinUnits(static_cast<int>(toWide(m_lines.pinyin).size())) {
+    debugLog("RUBY char-in(batch) build=%s chars=%s py=%s pyChars=%d classic=%d", kRubyBuildTag,
+             m_lines.chars.c_str(), m_lines.pinyin.c_str(), m_pinyinUnits, m_control.has_value());
     logDocumentTail("in");
     debugLog("RUBY caret atLineEnd=%d", m_atLineEnd);
 }
 
-void CharacterOutput::write() {
+void CharacterOutput::write(bool newGroup) {
     // In any other control the line above is unknown, and is taken to be there for the pinyin.
-    const bool needsNewLine = beginsNewGroup() && m_control;
+    const bool needsNewLine = newGroup && m_control;
     if (needsNewLine && m_control->isRichEditD2D()) {
         insertAboveCaretLine();
     } else {
         typeBothLines(needsNewLine);
     }
     m_session.finishCharacters();
-}
-
-bool CharacterOutput::beginsNewGroup() {
-    const LineKind above = m_control ? m_control->lineAbove() : LineKind::Unknown;
-    const bool fromEnter = std::exchange(m_session.state().rubyFromEnter, false);
-    const bool started = std::exchange(m_session.state().rubyGroupStarted, true);
-    const bool newGroup = !started || fromEnter || above == LineKind::Text;
-    debugLog("RUBY group fromEnter=%d ever=%d upperRuby=%d upperBlank=%d checked=%d newGroup=%d",
-             fromEnter, started, above == LineKind::Pinyin, above == LineKind::Blank,
-             above != LineKind::Unknown, newGroup);
-    return newGroup;
 }
 
 void CharacterOutput::insertAboveCaretLine() {
@@ -100,7 +84,7 @@ void CharacterOutput::insertAboveCaretLine() {
     m_control->insertAt(lineStart, toWide(m_lines.pinyin + '\n'));
     m_control->insertAt(lineStart + m_pinyinUnits + 1, chars);
     logDocumentTail("above");
-    debugTrace("[ZAVU] Ruby above-insert: %zu syllables\n", m_cellCount);
+    debugTrace("[ZAVU] Ruby above-insert: %s\n", m_lines.chars.c_str());
 }
 
 // With `opensLine` the caret's line becomes the pinyin line.
@@ -130,8 +114,8 @@ void CharacterOutput::typeBothLines(bool opensLine) {
 
     typeTextWithCaretWait(m_lines.chars);
     logDocumentTail("hz");
-    debugLog("RUBY batch-end n=%zu ms=%lu", m_cellCount, m_session.elapsedMs());
-    debugTrace("[ZAVU] Ruby output(batch): %zu syllables done\n", m_cellCount);
+    debugLog("RUBY batch-end ms=%lu", m_session.elapsedMs());
+    debugTrace("[ZAVU] Ruby output(batch): %s done\n", m_lines.chars.c_str());
 }
 
 CaretProbe CharacterOutput::goUp() const {
@@ -185,7 +169,16 @@ void CharacterOutput::logVerdict(const CaretTrack& track, bool openedLine) const
 
 void outputRubyCharsBatch(RubySession& session, const std::string& chars,
                           const std::string& pinyin) {
-    CharacterOutput(session, chars, pinyin).write();
+    const auto control = EditControl::focused();
+    const bool engAvailable = !control || control->fontHasGlyph(L'ŋ');
+    debugLog("RUBY font ng=%d", engAvailable);
+    RubyText lines =
+        pinyin.empty() ? blankAbove(chars, kEnSpace) : characterLines(chars, pinyin, engAvailable);
+    outputRubyLines(session, std::move(lines), session.beginsNewGroup());
+}
+
+void outputRubyLines(RubySession& session, RubyText lines, bool newGroup) {
+    CharacterOutput(session, std::move(lines)).write(newGroup);
 }
 
 }  // namespace zavu

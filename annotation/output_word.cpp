@@ -1,3 +1,4 @@
+#include "annotation/edit_control.h"
 #include "annotation/key_injection.h"
 #include "annotation/message_pump.h"
 #include "annotation/ruby_cells.h"
@@ -15,11 +16,16 @@ constexpr DWORD runOfKeysMs(int columns) {
 }  // namespace
 
 void outputRubyWord(RubySession& session, const std::string& chars, const std::string& pinyin) {
-    const RubyText lines = wordLines(chars, pinyin);
+    const RubyText lines = pinyin.empty() ? blankAbove(chars, " ") : wordLines(chars, pinyin);
     const int columns = columnsOf(lines.pinyin);
     const std::string block = withoutChars(pinyin, " ");
     debugLog("RUBY word-in build=%s chars=%s py=%s pyTotal=%d hzTotal=%d", kRubyBuildTag,
              chars.c_str(), block.c_str(), columns, columnsOf(chars));
+    // Where the characters' writer would open a pair of lines, so does this one: the line above
+    // may be the user's.
+    if (session.beginsNewGroup() && EditControl::focused()) {
+        return outputRubyLines(session, lines, true);
+    }
 
     const auto alignment = ColumnAlignment::atCaret();
     const bool toLineEnds = session.extendsLinePair();

@@ -7,7 +7,6 @@
 namespace zavu {
 namespace {
 
-constexpr std::string_view kEnSpace = "\u2002";
 constexpr wchar_t kEnSpaceUnit = L'\u2002';
 // A blank and the character itself.
 constexpr int kCharacterColumns = 3;
@@ -82,6 +81,10 @@ std::vector<RubyText> syllableCells(std::string_view chars, std::string_view pin
 RubyText wordLines(std::string_view chars, std::string_view pinyin) {
     const std::string block = withoutChars(pinyin, " ") + ' ';
     return {block, std::string(chars) + repeated(" ", columnsOf(block) - columnsOf(chars))};
+}
+
+RubyText blankAbove(std::string_view chars, std::string_view blank) {
+    return {repeated(blank, columnsOf(chars)), std::string(chars)};
 }
 
 std::string plainCharacterCell(std::string_view text) {

@@ -9,6 +9,8 @@
 namespace zavu {
 
 inline constexpr int kCellColumns = 5;
+// The blank of the cells above characters, one column wide.
+inline constexpr std::string_view kEnSpace = "\u2002";
 
 // A piece of the pinyin line and the piece of the line below that goes with it.
 struct RubyText {
@@ -27,6 +29,8 @@ RubyText characterLines(std::string_view chars, std::string_view pinyin, bool en
 std::vector<RubyText> syllableCells(std::string_view chars, std::string_view pinyin);
 // The whole pinyin as one block over the word.
 RubyText wordLines(std::string_view chars, std::string_view pinyin);
+// Text without a tone as it is, under blanks as wide as it.
+RubyText blankAbove(std::string_view chars, std::string_view blank);
 // A mark in the place of a character, with plain spaces.
 std::string plainCharacterCell(std::string_view text);
 

@@ -8,6 +8,7 @@
 #include "annotation/edit_control.h"
 #include "annotation/key_injection.h"
 #include "annotation/message_pump.h"
+#include "base/log.h"
 #include "base/system.h"
 #include "base/text.h"
 #include "ui/toolkit/process.h"
@@ -89,10 +90,22 @@ RubySession::~RubySession() {
     if (const auto lower = timerResolution().lower) lower(kTimerResolutionMs);
 }
 
-bool RubySession::extendsLinePair() const {
+bool caretEndsLinePair(const AnnotationState& state) {
     const auto control = EditControl::focused();
-    if (!control) return m_state.rubyReady;
+    if (!control) return state.rubyReady;
     return control->caretAtLineEnd() && control->lineAbove() == LineKind::Pinyin;
+}
+
+bool RubySession::beginsNewGroup() const {
+    const auto control = EditControl::focused();
+    const LineKind above = control ? control->lineAbove() : LineKind::Unknown;
+    const bool fromEnter = std::exchange(m_state.rubyFromEnter, false);
+    const bool started = std::exchange(m_state.rubyGroupStarted, true);
+    const bool newGroup = !started || fromEnter || above == LineKind::Text;
+    debugLog("RUBY group fromEnter=%d ever=%d upperRuby=%d upperBlank=%d checked=%d newGroup=%d",
+             fromEnter, started, above == LineKind::Pinyin, above == LineKind::Blank,
+             above != LineKind::Unknown, newGroup);
+    return newGroup;
 }
 
 void RubySession::finishCharacters() {

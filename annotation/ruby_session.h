@@ -41,6 +41,9 @@ struct DownVerdict {
     bool down = true;
 };
 
+// Whether the caret is at the end of a pair of annotated lines.
+bool caretEndsLinePair(const AnnotationState& state);
+
 // One output: the steps that the writers share. While it lives the key sink knows that keys are
 // echoes, and the system's timer is fine enough for the short waits.
 class RubySession {
@@ -52,9 +55,13 @@ public:
 
     AnnotationState& state() const { return m_state; }
     DWORD elapsedMs() const { return GetTickCount() - m_start; }
-    // Whether the caret is at the end of a pair of annotated lines. Up and Down keep its pixel
-    // column, which a proportional font puts inside the other line, so End has to follow them.
-    bool extendsLinePair() const;
+    // Up and Down keep the caret's pixel column, which a proportional font puts inside the other
+    // line, so at the end of a pair of lines End has to follow them.
+    bool extendsLinePair() const { return caretEndsLinePair(m_state); }
+    // Whether the output opens a new pair of lines at the caret, a group, rather than going on with
+    // the lines above it: the first of all, and any after Enter or under a line of the user's. The
+    // output is taken to belong to a group from then on.
+    bool beginsNewGroup() const;
     // The caret stands after annotated characters, where the next output can go on.
     void finishCharacters();
 

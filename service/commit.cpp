@@ -13,7 +13,10 @@ namespace zavu {
 namespace {
 
 void commitWithAnnotation(ZAVUTip& tip, std::string_view word, std::string_view pinyin) {
-    switch (word.empty() || pinyin.empty() ? AnnotationMode::Off : tip.state.modes.zhuyin) {
+    const AnnotationMode mode = tip.state.modes.zhuyin;
+    const bool above = mode == AnnotationMode::AboveCharacters || mode == AnnotationMode::AboveWord;
+    // A word without pinyin is in its place above the text as well.
+    switch (word.empty() || (pinyin.empty() && !above) ? AnnotationMode::Off : mode) {
         case AnnotationMode::Off:
             return commitText(tip, word);
         case AnnotationMode::Inline:

@@ -138,12 +138,49 @@ TEST(AboveTheText, AnnotatesOnlyInputWithATone) {
     }
 }
 
-TEST(AboveWord, ThePinyinIsOneBlockWithOrWithoutALineAbove) {
-    for (const std::string lineAbove : {"", "<Enter>"}) {
+// A word without a tone is not annotated, but the pinyin after it still stands over its own word.
+TEST(AboveTheText, AWordWithoutAToneKeepsItsPlaceInTheLines) {
+    const std::pair<std::string, std::string> cases[] = {
+        {kAboveCharacters, "_nǐ___hǎo______nǐ___hǎo_\n_你___好__中国_你___好__"},
+        {kAboveWord, "nǐhǎo     nǐhǎo \n你好  中国你好  "},
+    };
+    for (const ControlKind control : {ControlKind::Edit, ControlKind::RichEdit}) {
+        for (const auto& [mode, expected] : cases) {
+            Scenario scenario({.control = control});
+            expectDocument(scenario, mode + kNiHao + "zhongguo<Space>" + kNiHao, expected);
+            if (mode == kAboveCharacters && control == ControlKind::Edit) {
+                scenario.screenshot("annotation_toneless");
+            }
+        }
+    }
+}
+
+TEST(AboveWord, ThePinyinIsOneBlockOnLinesOfItsOwn) {
+    for (const auto& [lineAbove, document] :
+         {std::pair<std::string, std::string>{"", ""}, {"<Enter>", "\n"}}) {
         Scenario scenario;
-        expectDocument(scenario, lineAbove + kAboveWord + kZhongGuo, "zhōngguó \n中国     ");
-        expectDocument(scenario, kNiHao, "zhōngguó nǐhǎo \n中国     你好  ");
+        expectDocument(scenario, lineAbove + kAboveWord + kZhongGuo,
+                       document + "zhōngguó \n中国     ");
+        expectDocument(scenario, kNiHao, document + "zhōngguó nǐhǎo \n中国     你好  ");
         scenario.screenshot("annotation_word");
+    }
+}
+
+// As the characters' writer does, it leaves the user's lines alone, even one that looks like
+// pinyin.
+TEST(AboveWord, ALineOfTheUsersAboveStartsANewGroup) {
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"", "nihao<Space><Enter>" + kAboveWord + kNiHao, "你好\nnǐhǎo \n你好  "},
+        {"hello\n", kAboveWord + kZhongGuo, "hello\nzhōngguó \n中国     "},
+        {"", kAboveCharacters + kNiHao + "<Enter>" + kAboveWord + kZhongGuo,
+         "_nǐ___hǎo_\n_你___好__\nzhōngguó \n中国     "},
+    };
+    for (const ControlKind control : {ControlKind::Edit, ControlKind::RichEdit}) {
+        for (const auto& [text, keys, expected] : cases) {
+            Scenario scenario({.control = control});
+            if (!text.empty()) scenario.host().editor().setText(text);
+            expectDocument(scenario, keys, expected);
+        }
     }
 }
 
