@@ -191,11 +191,13 @@ TEST(DuringAnOutput, TheUsersLettersAreTypedAfterIt) {
 }
 
 // Keys that a quick typist strikes after choosing 你好: the first part is in the queue before the
-// output begins, and each part after it follows 50 ms after the one before, while the writer is at
-// work. So a modifier held across parts is down while the writer types.
+// output begins, and each part after it follows the one before by the pause of the run, while the
+// writer is at work. So a modifier held across parts is down while the writer types. What comes
+// before 你好 is typed slowly.
 struct TypedAhead {
     std::vector<std::string> parts;
     bool pressesShiftAlone = false;
+    std::string before;
 
     std::string keys() const {
         std::string all;
@@ -204,24 +206,12 @@ struct TypedAhead {
     }
 };
 
-constexpr DWORD kTypistGapMs = 50;
+// Each part at once after the one before, and as a quick, a steady and a slow typist strike them.
+constexpr DWORD kTypistPausesMs[] = {0, 10, 30, 80};
 // So soon after activation Shift is taken for a part of the switch to the input method.
 constexpr DWORD kShiftSettleMs = 1000;
 
-// Queues the parts from `next` on, each kTypistGapMs after the one before.
-void queueRest(std::shared_ptr<std::vector<std::string>> parts, std::size_t next,
-               std::shared_ptr<std::size_t> queued) {
-    if (next == parts->size()) return;
-    const DWORD since = GetTickCount();
-    once([since] { return GetTickCount() - since >= kTypistGapMs; },
-         [parts, next, queued] {
-             queueKeys((*parts)[next]);
-             *queued = next + 1;
-             queueRest(parts, next + 1, queued);
-         });
-}
-
-// Pumps until the document has not changed for a while: the writer waits for Shift on a timer.
+// Pumps until the document has not changed for a while: the writer waits for modifiers on a timer.
 std::string settledDocument(Scenario& scenario) {
     constexpr DWORD kQuietMs = 400;
     std::string document = scenario.document();
@@ -236,11 +226,24 @@ std::string settledDocument(Scenario& scenario) {
     return document;
 }
 
-std::string typeAhead(Scenario& scenario, const TypedAhead& typed) {
+// Queues the parts from `next` on, each `pauseMs` after the one before.
+void queueRest(std::shared_ptr<std::vector<std::string>> parts, std::size_t next, DWORD pauseMs,
+               std::shared_ptr<std::size_t> queued) {
+    if (next == parts->size()) return;
+    const DWORD since = GetTickCount();
+    once([since, pauseMs] { return GetTickCount() - since >= pauseMs; },
+         [parts, next, pauseMs, queued] {
+             queueKeys((*parts)[next]);
+             *queued = next + 1;
+             queueRest(parts, next + 1, pauseMs, queued);
+         });
+}
+
+std::string typeAhead(Scenario& scenario, const TypedAhead& typed, DWORD pauseMs) {
     const auto parts = std::make_shared<std::vector<std::string>>(typed.parts);
     const auto queued = std::make_shared<std::size_t>(1);
     queueKeys(parts->front());
-    queueRest(parts, 1, queued);
+    queueRest(parts, 1, pauseMs, queued);
     EXPECT_TRUE(waitUntil([&] { return *queued == parts->size(); }));
     return settledDocument(scenario);
 }
@@ -258,28 +261,47 @@ TEST(DuringAnOutput, TypingAheadGivesWhatTypingSlowlyGives) {
         // Typed while the writer is at work.
         {{"<Space>", kZhongGuo}},
         {{"<Space>", "<Hold Shift>", "1", "<Release Shift>"}},
+        // The end of a sentence: Shift comes down with the Space.
+        {{"<Space><Hold Shift>", "1", "<Release Shift>"}},
         {{"<Space>", ",", ".<Hold Shift>", "1<Release Shift>"}},
         {{"<Space>", "<Hold Ctrl>", "<Release Ctrl>"}},
+        {{"<Space>", "<Ctrl+Left>"}},
+        {{"<Space>", "<Ctrl+Right>"}},
+        {{"<Space>", "<Ctrl+A>"}},
+        {{"<Space>", "<Hold Shift><Up><Release Shift>"}},
         {{"<Space>", "<Hold Shift>", "<Release Shift>", "hao<Space>"}, true},
+        // A word without a tone between two with tones, and one chosen by the left Shift.
+        {{"<Space>", "zhongguo<Space>", kNiHao}},
+        {{"<Space>", "zhongguo", "<Shift>"}, true},
+        // Lines of the user's above the output.
+        {{"<Space>", kZhongGuo}, false, "nihao<Space><Enter>"},
+        {{"<Space>", kZhongGuo}, false, "<Shift>hello<Shift><Enter>"},
+        {{"<Space>", kZhongGuo}, false, kAboveCharacters + kNiHao + "<Enter>"},
     };
     for (const ControlKind control : {ControlKind::Edit, ControlKind::RichEdit}) {
         for (const std::string& mode : {kAboveCharacters, kAboveWord}) {
             for (const TypedAhead& row : rows) {
-                SCOPED_TRACE(mode + "nixhaox" + row.keys());
+                const std::string start = row.before + mode + "nixhaox";
+                SCOPED_TRACE(start + row.keys());
+                const auto begin = [&](Scenario& scenario) {
+                    if (row.pressesShiftAlone) Sleep(kShiftSettleMs);
+                    scenario.type(start);
+                };
                 Scenario slowly({.control = control});
-                if (row.pressesShiftAlone) Sleep(kShiftSettleMs);
-                const std::string expected =
-                    visibleBlanks(slowly.type(mode + "nixhaox" + row.keys()));
-                Scenario quickly({.control = control});
-                if (row.pressesShiftAlone) Sleep(kShiftSettleMs);
-                quickly.type(mode + "nixhaox");
-                const std::string document = visibleBlanks(typeAhead(quickly, row));
-                EXPECT_TRUE(document == expected)
-                    << "expected:\n[" << expected << "]\ngot:\n[" << document << ']';
-                if (mode == kAboveCharacters && &row == &rows[0]) {
-                    quickly.screenshot(control == ControlKind::Edit
-                                           ? "annotation_typed_ahead"
-                                           : "annotation_typed_ahead_rich");
+                begin(slowly);
+                const std::string expected = visibleBlanks(slowly.type(row.keys()));
+                for (const DWORD pauseMs : kTypistPausesMs) {
+                    SCOPED_TRACE(testing::Message() << pauseMs << " ms between parts");
+                    Scenario quickly({.control = control});
+                    begin(quickly);
+                    const std::string document = visibleBlanks(typeAhead(quickly, row, pauseMs));
+                    EXPECT_TRUE(document == expected)
+                        << "expected:\n[" << expected << "]\ngot:\n[" << document << ']';
+                    if (mode == kAboveCharacters && &row == &rows[0] && pauseMs == 0) {
+                        quickly.screenshot(control == ControlKind::Edit
+                                               ? "annotation_typed_ahead"
+                                               : "annotation_typed_ahead_rich");
+                    }
                 }
             }
         }
