@@ -40,6 +40,12 @@ TEST(RubyCells, AWordIsPaddedToItsPinyinButNeverCut) {
     EXPECT_EQ(wordLines("阿姨啊", "ā"), (RubyText{"ā ", "阿姨啊"}));
 }
 
+// A character two columns, anything else one.
+TEST(RubyCells, TextWithoutAToneHasBlanksAsWideAsItAbove) {
+    EXPECT_EQ(blankAbove("中国", kEnSpace), (RubyText{"\u2002\u2002\u2002\u2002", "中国"}));
+    EXPECT_EQ(blankAbove("A股", " "), (RubyText{"   ", "A股"}));
+}
+
 TEST(RubyCells, OnlyLettersAndBlanksMakeAPinyinLine) {
     EXPECT_EQ(classifyLine(L" \t\r"), LineKind::Blank);
     EXPECT_EQ(classifyLine(L"\u2002nǐ zhuāŋ"), LineKind::Pinyin);
