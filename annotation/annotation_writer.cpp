@@ -167,9 +167,10 @@ void AnnotationWriter::noteWhereOutputEnds() {
 AnnotationWriter::Replay AnnotationWriter::replayUntilOutput() {
     std::vector<HeldKey>& held = m_state.heldKeys;
     if (held.empty()) return Replay::Done;
-    if (!waitForModifiersUp()) return Replay::Waiting;
     debugLog("RUBY replay %zu held keys", held.size());
     while (!held.empty() && m_queue.empty()) {
+        // The user may have pressed one since the key before.
+        if (!waitForModifiersUp()) return Replay::Waiting;
         const HeldKey key = held.front();
         held.erase(held.begin());
         const unsigned seen = m_state.replayedKeysSeen;
@@ -185,8 +186,7 @@ AnnotationWriter::Replay AnnotationWriter::replayUntilOutput() {
 // Not for ever, though: until the keys have been typed again, every key that follows waits too.
 bool AnnotationWriter::waitForModifiersUp() {
     constexpr int kModifiers[] = {VK_SHIFT, VK_CONTROL, VK_MENU};
-    const bool held =
-        std::ranges::any_of(kModifiers, [](int key) { return GetAsyncKeyState(key) < 0; });
+    const bool held = std::ranges::any_of(kModifiers, [](int key) { return GetKeyState(key) < 0; });
     if (held && ++m_modifierPolls <= kModifierReleaseRounds && exists() &&
         SetTimer(hwnd(), kModifierTimer, kModifierPollMs, nullptr)) {
         return false;

@@ -23,9 +23,9 @@ public:
     // The pinyin has tone marks, and spaces between its syllables. Text without any goes in
     // plainly, under blanks where it follows annotated text.
     void rubyQueue(RubyKind kind, std::string_view chars, std::string_view pinyin);
-    // Writes a mark after annotated characters, at once unless output is waiting. The writer's keys
-    // go out with the user's modifiers let go around them, so a Shift held for the mark is no
-    // reason to wait.
+    // Writes a mark after annotated characters, at once unless output is waiting. The host takes
+    // the writer's keys as if no modifier were down, so a Shift held for the mark is no reason to
+    // wait.
     void outputRubyPunct(std::string_view text);
 
 private:

@@ -1,6 +1,7 @@
 #include "annotation/key_injection.h"
 
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <iterator>
 #include <ranges>
@@ -22,6 +23,9 @@ constexpr DWORD kLongestEchoMs = 1000;
 constexpr DWORD kLongestTurnMs = 200;
 
 constexpr WORD kSidedModifiers[] = {VK_LCONTROL, VK_RCONTROL, VK_LSHIFT, VK_RSHIFT};
+constexpr BYTE kKeyDownBit = 0x80;
+constexpr LPARAM kRightShiftScanCode = 0x36;
+constexpr LPARAM kExtendedKeyFlag = 1 << 24;
 
 ULONG_PTR markOf(KeyOrigin origin) {
     switch (origin) {
@@ -93,6 +97,46 @@ void awaitEchoes(const INPUT* events, UINT count) {
     }
 }
 
+// The user's Shift and Ctrl while the key state hides them.
+struct UsersModifiers {
+    int scopes = 0;
+    std::array<bool, std::size(kSidedModifiers)> down{};  // In the order of kSidedModifiers.
+
+    static std::size_t indexOf(WORD key) {
+        return static_cast<std::size_t>(std::ranges::find(kSidedModifiers, key) -
+                                        std::begin(kSidedModifiers));
+    }
+    bool isDown(WORD key) const { return down[indexOf(key)]; }
+    HeldModifiers held() const {
+        return {.shift = isDown(VK_LSHIFT) || isDown(VK_RSHIFT),
+                .ctrl = isDown(VK_LCONTROL) || isDown(VK_RCONTROL)};
+    }
+};
+
+UsersModifiers& usersModifiers() {
+    static UsersModifiers modifiers;
+    return modifiers;
+}
+
+void showInKeyState(const UsersModifiers& modifiers) {
+    BYTE state[256];
+    if (!GetKeyboardState(state)) return;
+    const auto show = [&state](WORD key, bool down) {
+        state[key] = down ? state[key] | kKeyDownBit : state[key] & ~kKeyDownBit;
+    };
+    for (const WORD key : kSidedModifiers) show(key, modifiers.isDown(key));
+    const HeldModifiers held = modifiers.held();
+    show(VK_SHIFT, held.shift);
+    show(VK_CONTROL, held.ctrl);
+    SetKeyboardState(state);
+}
+
+void noteModifier(UINT virtualKey, LPARAM flags, bool released) {
+    UsersModifiers& modifiers = usersModifiers();
+    const auto side = sidedModifier(virtualKey, flags);
+    if (modifiers.scopes > 0 && side) modifiers.down[UsersModifiers::indexOf(*side)] = !released;
+}
+
 int g_keysInTurn = 0;
 
 bool keysAreQueued() {
@@ -111,10 +155,14 @@ void sendNow(std::vector<INPUT> events) {
     awaitEchoes(events.data(), sent);
 }
 
-// The Shift and Ctrl that the user holds are let go before the keys and pressed again after them,
-// all in one send: nothing can change the modifiers in between, and the host sees each key alone.
+// The host sees each key alone. Where the key state cannot hide the user's Shift and Ctrl, they are
+// let go before the keys and pressed again after them.
 void sendAlone(std::vector<INPUT> events) {
     takeKeysAhead(events);
+    if (usersModifiers().scopes > 0) {
+        hideModifiersFromHost();
+        return sendNow(std::move(events));
+    }
     const std::vector<WORD> held = modifiersDown();
     if (held.empty()) return sendNow(std::move(events));
     std::vector<INPUT> alone;
@@ -190,9 +238,56 @@ KeysInTurn::~KeysInTurn() {
     --g_keysInTurn;
 }
 
+ModifiersHidden::ModifiersHidden() {
+    UsersModifiers& modifiers = usersModifiers();
+    if (modifiers.scopes++ > 0) return;
+    for (const WORD key : kSidedModifiers) {
+        modifiers.down[UsersModifiers::indexOf(key)] = GetKeyState(key) < 0;
+    }
+}
+
+ModifiersHidden::~ModifiersHidden() {
+    UsersModifiers& modifiers = usersModifiers();
+    if (--modifiers.scopes == 0) showInKeyState(modifiers);
+}
+
+void hideModifiersFromHost() {
+    if (usersModifiers().scopes > 0) showInKeyState({});
+}
+
+std::optional<HeldModifiers> usersHiddenModifiers() {
+    const UsersModifiers& modifiers = usersModifiers();
+    if (modifiers.scopes == 0) return std::nullopt;
+    return modifiers.held();
+}
+
+void noteKeyMessage(const MSG& message) {
+    const UINT kind = message.message;
+    const bool released = kind == WM_KEYUP || kind == WM_SYSKEYUP;
+    if (!released && kind != WM_KEYDOWN && kind != WM_SYSKEYDOWN) return;
+    if (originOfMark(static_cast<ULONG_PTR>(GetMessageExtraInfo())) == KeyOrigin::Writer) return;
+    noteModifier(static_cast<UINT>(message.wParam), message.lParam, released);
+}
+
+std::optional<WORD> sidedModifier(UINT virtualKey, LPARAM flags) {
+    switch (virtualKey) {
+        case VK_LSHIFT:
+        case VK_RSHIFT:
+        case VK_LCONTROL:
+        case VK_RCONTROL:
+            return static_cast<WORD>(virtualKey);
+        case VK_SHIFT:
+            return ((flags >> 16) & 0xFF) == kRightShiftScanCode ? VK_RSHIFT : VK_LSHIFT;
+        case VK_CONTROL:
+            return (flags & kExtendedKeyFlag) ? VK_RCONTROL : VK_LCONTROL;
+        default:
+            return std::nullopt;
+    }
+}
+
 KeyOrigin KeyOriginReader::test(const KeyStroke& stroke) {
     if (m_tested && m_tested->isOf(stroke)) return m_tested->origin;
-    const KeyOrigin origin = claimKeyEvent(stroke.virtualKey, stroke.released);
+    const KeyOrigin origin = claim(stroke);
     m_tested = Tested{stroke, isToggled(stroke.virtualKey), origin};
     return origin;
 }
@@ -200,7 +295,13 @@ KeyOrigin KeyOriginReader::test(const KeyStroke& stroke) {
 KeyOrigin KeyOriginReader::handle(const KeyStroke& stroke) {
     const auto tested = std::exchange(m_tested, std::nullopt);
     if (tested && tested->isOf(stroke)) return tested->origin;
-    return claimKeyEvent(stroke.virtualKey, stroke.released);
+    return claim(stroke);
+}
+
+KeyOrigin KeyOriginReader::claim(const KeyStroke& stroke) {
+    const KeyOrigin origin = claimKeyEvent(stroke.virtualKey, stroke.released);
+    if (origin != KeyOrigin::Writer) noteModifier(stroke.virtualKey, stroke.flags, stroke.released);
+    return origin;
 }
 
 // As long as the thread has not taken another event of the key, the key stands as it did.
@@ -211,7 +312,7 @@ bool KeyOriginReader::Tested::isOf(const KeyStroke& other) const {
 std::vector<WORD> modifiersDown() {
     std::vector<WORD> held;
     for (const WORD key : kSidedModifiers) {
-        if (GetAsyncKeyState(key) < 0) held.push_back(key);
+        if (GetKeyState(key) < 0) held.push_back(key);
     }
     return held;
 }

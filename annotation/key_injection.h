@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-// Synthesized keyboard input. Each send is one call to the system, so no key of the user's can come
-// between its events.
+// Synthesized keyboard input. Each send is one call to the system, but another thread's keys may
+// still come between its events.
 namespace zavu {
 
 // Whose keystroke the key sink is looking at.
@@ -58,6 +58,8 @@ public:
     KeyOrigin handle(const KeyStroke& stroke);
 
 private:
+    KeyOrigin claim(const KeyStroke& stroke);
+
     struct Tested {
         KeyStroke stroke;
         bool toggled;
@@ -68,8 +70,41 @@ private:
     std::optional<Tested> m_tested;
 };
 
+// While one lives, the host takes the keys that the input method sends as if no Shift or Ctrl were
+// down, and the user's own stay as the user holds them. No modifier is let go and pressed again:
+// another thread's key could come between the events of one send, and a release of the user's
+// between them would leave the modifier down for good. Instead the thread's key state shows none
+// while each key is sent and as it comes back, and at the end it shows again what the user's own
+// events left, each of which is noted as it comes.
+class ModifiersHidden {
+public:
+    ModifiersHidden();
+    ModifiersHidden(const ModifiersHidden&) = delete;
+    ModifiersHidden& operator=(const ModifiersHidden&) = delete;
+    ~ModifiersHidden();
+};
+
+// For the key of the input method's own that the host is about to take.
+void hideModifiersFromHost();
+
+struct HeldModifiers {
+    bool shift = false;
+    bool ctrl = false;
+};
+// What the user holds while the key state hides it; nothing while it does not.
+std::optional<HeldModifiers> usersHiddenModifiers();
+// A key message that the thread has taken, whether or not the key sink has seen it: a framework
+// may show the input method no releases.
+void noteKeyMessage(const MSG& message);
+
+// The side of a Shift or Ctrl from its event: the right Shift by its scan code, the right Ctrl by
+// its extended flag. The key state would not do: a framework that hands keys over from a keyboard
+// hook asks before the key being pressed is in it.
+std::optional<WORD> sidedModifier(UINT virtualKey, LPARAM flags);
+
 // The Shift and Ctrl keys that are down, each by its side: pressing the left Shift again for a
-// right one would leave it down for good.
+// right one would leave it down for good. As of the keys that the thread has taken: the system may
+// answer for the keyboard itself from a copy that is well behind it.
 std::vector<WORD> modifiersDown();
 void appendModifierStrokes(std::vector<INPUT>& events, const std::vector<WORD>& modifiers,
                            DWORD flags);

@@ -1,5 +1,7 @@
 #include "annotation/message_pump.h"
 
+#include "annotation/key_injection.h"
+
 namespace zavu {
 namespace {
 
@@ -20,6 +22,7 @@ Drained drainMessages() {
             PostQuitMessage(static_cast<int>(message.wParam));
             return Drained::Quit;
         }
+        noteKeyMessage(message);
         TranslateMessage(&message);
         DispatchMessageW(&message);
         drained = Drained::Messages;

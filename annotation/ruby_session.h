@@ -92,6 +92,7 @@ public:
 private:
     AnnotationState& m_state;
     const AnnotationHost& m_host;
+    const ModifiersHidden m_modifiersHidden;
     DWORD m_start = GetTickCount();
 };
 

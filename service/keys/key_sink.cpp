@@ -25,6 +25,15 @@ bool isAltKey(UINT vk) {
     return vk == VK_MENU || vk == VK_LMENU || vk == VK_RMENU;
 }
 
+// The host takes each key and character of the writer's as if no modifier were down: a Shift or
+// Ctrl that the user pressed while it was on its way would turn a move into a selection.
+KeyResult showWritersKeyAlone(ZAVUTip& tip, const Key& key) {
+    if (tip.annotation.rubyBusy && (key.isWriters() || key.vk == VK_PACKET)) {
+        hideModifiersFromHost();
+    }
+    return KeyResult::Next;
+}
+
 // Shift and Ctrl that the input method lets go and presses again around its own keys: the user's
 // modifiers stay as they were.
 KeyResult eatOwnModifierStroke(ZAVUTip&, const Key& key) {
@@ -115,16 +124,16 @@ KeyResult keepDictionariesInShape(ZAVUTip& tip, const Key&) {
 
 // clang-format off
 constexpr KeyStage kTestStages[] = {
-    followConfigFile, passWhileInactive, passFinishedText, eatOwnModifierStroke, markModifiersUsed,
-    testKeyDuringAnnotation, forgetLastInput, noteCaretMove, passMenuKey, testSoftKeyboardKey,
-    eatsKey,
+    showWritersKeyAlone, followConfigFile, passWhileInactive, passFinishedText,
+    eatOwnModifierStroke, markModifiersUsed, testKeyDuringAnnotation, forgetLastInput,
+    noteCaretMove, passMenuKey, testSoftKeyboardKey, eatsKey,
 };
 
 constexpr KeyStage kStages[] = {
     // What comes before the typing.
-    followConfigFile, passWhileInactive, passFinishedText, eatOwnModifierStroke, markModifiersUsed,
-    keyDuringAnnotation, forgetLastInput, noteCaretMove, passMenuKey, softKeyboardKey,
-    keepDictionariesInShape,
+    showWritersKeyAlone, followConfigFile, passWhileInactive, passFinishedText,
+    eatOwnModifierStroke, markModifiersUsed, keyDuringAnnotation, forgetLastInput, noteCaretMove,
+    passMenuKey, softKeyboardKey, keepDictionariesInShape,
     // Shift and Ctrl. The calculator has the first claim on Shift+8.
     modifierPress, ctrlShortcut, vModeOperator, shiftShortcut,
     // Looking a code up instead of converting it.
@@ -143,8 +152,14 @@ Key withKeypadDigitAsDigit(Key key) {
     return key;
 }
 
+// While the writer is at work the key state shows no modifier: a key of the user's takes those that
+// the user's own presses and releases left down.
 Key withOrigin(Key key, KeyOrigin origin) {
     key.origin = origin;
+    if (const auto held = usersHiddenModifiers(); held && origin != KeyOrigin::Writer) {
+        key.shift = held->shift;
+        key.ctrl = held->ctrl;
+    }
     return key;
 }
 

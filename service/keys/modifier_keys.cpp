@@ -13,20 +13,11 @@ namespace {
 // The Shift of the shortcut that switched to this input method is still on its way.
 constexpr DWORD kSettleTimeMs = 1000;
 
-// The scan code of the right Shift. The key state would not do: a framework that hands keys over
-// from a keyboard hook asks before the key being pressed is in it.
-constexpr LPARAM kRightShiftScanCode = 0x36;
-
-bool isLeftShift(const Key& key) {
-    if (key.vk != VK_SHIFT) return key.vk == VK_LSHIFT;
-    return ((key.flags >> 16) & 0xFF) != kRightShiftScanCode;
-}
-
 void pressShift(ZAVUTip& tip, const Key& key) {
     const bool justActivated = GetTickCount() - tip.activateTick < kSettleTimeMs;
     const bool inChord = key.alt || key.ctrl || isKeyDown(VK_LWIN) || isKeyDown(VK_RWIN);
     tip.modifiers.shiftAlone = !justActivated && !inChord;
-    tip.modifiers.shiftIsLeft = isLeftShift(key);
+    tip.modifiers.shiftIsLeft = sidedModifier(key.vk, key.flags) == VK_LSHIFT;
 }
 
 // The two Shift keys pick the second and the third row of a vertical list.

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <atomic>
+#include <thread>
 #include <vector>
 
 #include "base/system.h"
@@ -226,25 +227,19 @@ std::string settledDocument(Scenario& scenario) {
     return document;
 }
 
-// Queues the parts from `next` on, each `pauseMs` after the one before.
-void queueRest(std::shared_ptr<std::vector<std::string>> parts, std::size_t next, DWORD pauseMs,
-               std::shared_ptr<std::size_t> queued) {
-    if (next == parts->size()) return;
-    const DWORD since = GetTickCount();
-    once([since, pauseMs] { return GetTickCount() - since >= pauseMs; },
-         [parts, next, pauseMs, queued] {
-             queueKeys((*parts)[next]);
-             *queued = next + 1;
-             queueRest(parts, next + 1, pauseMs, queued);
-         });
-}
-
+// The typist is a thread of its own, as a keyboard is: each key arrives when it is struck, whatever
+// the host is doing then, even in the middle of one of the writer's sends.
 std::string typeAhead(Scenario& scenario, const TypedAhead& typed, DWORD pauseMs) {
-    const auto parts = std::make_shared<std::vector<std::string>>(typed.parts);
-    const auto queued = std::make_shared<std::size_t>(1);
-    queueKeys(parts->front());
-    queueRest(parts, 1, pauseMs, queued);
-    EXPECT_TRUE(waitUntil([&] { return *queued == parts->size(); }));
+    std::atomic<bool> typedAll = false;
+    std::thread typist([&] {
+        for (const std::string& part : typed.parts) {
+            if (&part != &typed.parts.front()) Sleep(pauseMs);
+            queueKeys(part);
+        }
+        typedAll = true;
+    });
+    EXPECT_TRUE(waitUntil([&] { return typedAll.load(); }));
+    typist.join();
     return settledDocument(scenario);
 }
 
