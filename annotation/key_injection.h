@@ -58,6 +58,8 @@ public:
     KeyOrigin handle(const KeyStroke& stroke);
 
 private:
+    // Takes the event from those awaited, and notes a Shift or Ctrl of the user's for the key state
+    // that an output hides (ModifiersHidden).
     KeyOrigin claim(const KeyStroke& stroke);
 
     struct Tested {
