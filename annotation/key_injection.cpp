@@ -25,7 +25,7 @@ constexpr DWORD kLongestTurnMs = 200;
 constexpr WORD kSidedModifiers[] = {VK_LCONTROL, VK_RCONTROL, VK_LSHIFT, VK_RSHIFT};
 constexpr BYTE kKeyDownBit = 0x80;
 constexpr LPARAM kRightShiftScanCode = 0x36;
-constexpr LPARAM kExtendedKeyFlag = 1 << 24;
+constexpr LPARAM kExtendedKeyFlag = KF_EXTENDED << 16;
 
 ULONG_PTR markOf(KeyOrigin origin) {
     switch (origin) {
