@@ -33,6 +33,17 @@ bool replaceFile(const Path& path, std::string_view bytes, std::optional<FileSta
     return false;
 }
 
+bool replaceTextFile(const Path& path, std::string_view utf8, std::optional<FileStamp>& written) {
+    const std::optional<DecodedText> present = decodeText(readWholeFile(path).bytes);
+    const TextEncoding encoding = present ? present->encoding : TextEncoding::Utf8;
+    return replaceFile(path, encodeText(utf8, encoding), written);
+}
+
+bool replaceTextFile(const Path& path, std::string_view utf8) {
+    std::optional<FileStamp> ignored;
+    return replaceTextFile(path, utf8, ignored);
+}
+
 FileLock::FileLock(const Path& path, std::chrono::milliseconds wait)
     : m_handle(platform::lockFile(path, wait)) {}
 

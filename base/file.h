@@ -68,6 +68,11 @@ std::optional<FileStamp> fileStamp(const Path& path);
 // and whatever its size.
 [[nodiscard]] bool replaceFile(const Path& path, std::string_view bytes,
                                std::optional<FileStamp>& written);
+// replaceFile for a text that a person may also edit: it goes in the encoding of the file it
+// replaces, so that a file of UTF-16 stays UTF-16, and one of UTF-8 or none gets UTF-8.
+[[nodiscard]] bool replaceTextFile(const Path& path, std::string_view utf8,
+                                   std::optional<FileStamp>& written);
+[[nodiscard]] bool replaceTextFile(const Path& path, std::string_view utf8);
 bool fileExists(const Path& path);
 // Moves the file, bytes and all, to a name beside it that says why and when, and that no other file
 // has: user_dict.txt becomes user_dict.unreadable-20261230.txt for the reason "unreadable". Gives

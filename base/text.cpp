@@ -119,10 +119,38 @@ bool beginsWithOtherMark(std::string_view bytes) {
 }
 
 bool isWellFormedUtf8(std::string_view text) {
-    return !contains(text, '\0') && toUtf8(toWide(text)) == text;
+    return toUtf8(toWide(text)) == text;
 }
 
-// None when a unit is cut short or a surrogate has no partner, which no conversion could keep.
+constexpr bool hasMark(TextEncoding encoding) {
+    return encoding == TextEncoding::Utf16LittleEndian || encoding == TextEncoding::Utf16BigEndian;
+}
+
+constexpr bool isBigEndian(TextEncoding encoding) {
+    return encoding == TextEncoding::Utf16BigEndian ||
+           encoding == TextEncoding::Utf16BigEndianUnmarked;
+}
+
+// The byte order of UTF-16 without a mark: the one in which the NUL bytes are the high halves of
+// units, when they are. A stray NUL in UTF-8, or a block of them where a write was cut off, is not
+// that: too few, or as many on both sides.
+std::optional<TextEncoding> unmarkedUtf16Order(std::string_view bytes) {
+    // Every line end and TAB is one; a line of 15 Chinese characters is the least a file shows.
+    constexpr std::size_t kUnitsPerNul = 16;
+    std::size_t nulsAt[2] = {0, 0};
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\0') ++nulsAt[i % 2];
+    }
+    const std::size_t units = bytes.size() / 2;
+    const bool bigEndian = nulsAt[0] > nulsAt[1];
+    const std::size_t high = nulsAt[bigEndian ? 0 : 1];
+    if (high == nulsAt[bigEndian ? 1 : 0] || high * kUnitsPerNul < units) return std::nullopt;
+    return bigEndian ? TextEncoding::Utf16BigEndianUnmarked
+                     : TextEncoding::Utf16LittleEndianUnmarked;
+}
+
+// None when a unit is cut short or a surrogate has no partner, which no conversion could keep, or
+// when a unit is NUL.
 std::optional<std::string> decodeUtf16(std::string_view bytes, bool bigEndian) {
     if (bytes.size() % 2 != 0) return std::nullopt;
     std::wstring units(bytes.size() / 2, L'\0');
@@ -131,13 +159,28 @@ std::optional<std::string> decodeUtf16(std::string_view bytes, bool bigEndian) {
         const auto second = static_cast<unsigned char>(bytes[2 * i + 1]);
         units[i] = static_cast<wchar_t>(bigEndian ? first << 8 | second : second << 8 | first);
     }
+    if (contains(units, L'\0')) return std::nullopt;
     std::string text = toUtf8(units);
     // A lone surrogate comes back as the replacement character.
     if (toWide(text) != units) return std::nullopt;
     return text;
 }
 
+std::string utf16Units(std::string_view utf8, bool bigEndian) {
+    const std::wstring units = toWide(utf8);
+    std::string bytes;
+    bytes.reserve(2 * units.size());
+    for (const wchar_t unit : units) {
+        const auto high = static_cast<char>(unit >> 8 & 0xFF);
+        const auto low = static_cast<char>(unit & 0xFF);
+        bytes += bigEndian ? high : low;
+        bytes += bigEndian ? low : high;
+    }
+    return bytes;
+}
+
 std::optional<DecodedText> asUtf8(std::string_view bytes, Utf8Bytes utf8) {
+    if (contains(bytes, '\0')) return std::nullopt;
     if (utf8 == Utf8Bytes::WellFormed && !isWellFormedUtf8(bytes)) return std::nullopt;
     return DecodedText{std::string(bytes), TextEncoding::Utf8};
 }
@@ -182,32 +225,26 @@ std::optional<DecodedText> decodeText(std::string_view bytes, Utf8Bytes utf8) {
     if (std::ranges::any_of(kUtf32Marks, [bytes](auto mark) { return bytes.starts_with(mark); })) {
         return std::nullopt;
     }
-    for (const auto encoding : {TextEncoding::Utf16LittleEndian, TextEncoding::Utf16BigEndian}) {
-        const bool bigEndian = encoding == TextEncoding::Utf16BigEndian;
-        const std::string_view mark = bigEndian ? kUtf16BigEndianMark : kUtf16LittleEndianMark;
-        if (!bytes.starts_with(mark)) continue;
-        std::optional<std::string> text = decodeUtf16(bytes.substr(mark.size()), bigEndian);
-        if (!text || (utf8 == Utf8Bytes::WellFormed && contains(*text, '\0'))) return std::nullopt;
-        return DecodedText{std::move(*text), encoding};
-    }
-    return asUtf8(bytes, utf8);
+    std::optional<TextEncoding> encoding =
+        bytes.starts_with(kUtf16LittleEndianMark) ? TextEncoding::Utf16LittleEndian
+        : bytes.starts_with(kUtf16BigEndianMark)  ? TextEncoding::Utf16BigEndian
+                                                  : unmarkedUtf16Order(bytes);
+    if (!encoding) return asUtf8(bytes, utf8);
+    const std::size_t markSize = hasMark(*encoding) ? kUtf16LittleEndianMark.size() : 0;
+    std::optional<std::string> text = decodeUtf16(bytes.substr(markSize), isBigEndian(*encoding));
+    if (!text) return std::nullopt;
+    return DecodedText{std::move(*text), *encoding};
 }
 
 std::string encodeText(std::string_view utf8, TextEncoding encoding) {
     if (encoding == TextEncoding::Utf8) {
         return beginsWithOtherMark(utf8) ? std::string(kUtf8Mark).append(utf8) : std::string(utf8);
     }
-    const bool bigEndian = encoding == TextEncoding::Utf16BigEndian;
-    const std::wstring units = toWide(utf8);
-    std::string bytes(bigEndian ? kUtf16BigEndianMark : kUtf16LittleEndianMark);
-    bytes.reserve(bytes.size() + 2 * units.size());
-    for (const wchar_t unit : units) {
-        const auto high = static_cast<char>(unit >> 8 & 0xFF);
-        const auto low = static_cast<char>(unit & 0xFF);
-        bytes += bigEndian ? high : low;
-        bytes += bigEndian ? low : high;
-    }
-    return bytes;
+    const bool bigEndian = isBigEndian(encoding);
+    std::string units = utf16Units(utf8, bigEndian);
+    if (!hasMark(encoding) && (units.empty() || unmarkedUtf16Order(units) == encoding))
+        return units;
+    return std::string(bigEndian ? kUtf16BigEndianMark : kUtf16LittleEndianMark) + units;
 }
 
 std::string lowerAscii(std::string_view text) {

@@ -49,9 +49,16 @@ TextLine takeLine(std::string_view& rest);
 // The text with every line end made LF.
 std::string withLineFeeds(std::string_view text);
 
-// The forms of text that files edited by hand come in. A UTF-16 file begins with its byte-order
-// mark; a UTF-8 one may.
-enum class TextEncoding : std::uint8_t { Utf8, Utf16LittleEndian, Utf16BigEndian };
+// The forms of text that files edited by hand come in. A UTF-16 file may begin with its byte-order
+// mark, and so may a UTF-8 one. Without a mark UTF-16 shows itself by its NUL bytes, which every
+// character below U+0100 (line ends, TABs, digits, Latin letters) has on one side.
+enum class TextEncoding : std::uint8_t {
+    Utf8,
+    Utf16LittleEndian,
+    Utf16BigEndian,
+    Utf16LittleEndianUnmarked,
+    Utf16BigEndianUnmarked,
+};
 
 struct DecodedText {
     std::string text;  // UTF-8. Only a UTF-16 file loses its byte-order mark.
@@ -59,16 +66,18 @@ struct DecodedText {
 };
 
 enum class Utf8Bytes {
-    AsTheyAre,   // For a file that may also be binary, or whose every byte is kept.
+    AsTheyAre,   // For a file whose every byte is kept, whatever it means.
     WellFormed,  // Anything else, such as a legacy code page, is a text that cannot be read.
 };
 
 // The text a file holds. None for one that cannot be read without loss: UTF-32, UTF-16 cut short or
-// with a lone surrogate, or UTF-8 that is not well-formed (or holds NUL) when that is asked for.
+// with a lone surrogate, any text that holds NUL, or UTF-8 that is not well-formed when that is
+// asked for. NUL bytes that do not plainly belong to UTF-16 are never text.
 std::optional<DecodedText> decodeText(std::string_view bytes,
                                       Utf8Bytes utf8 = Utf8Bytes::AsTheyAre);
 // The bytes of a file in that encoding; what decodeText gives back as it was. Text that would read
-// as UTF-16, as a file of stray bytes may begin, goes behind UTF-8's own mark.
+// as another encoding goes behind its own mark: UTF-8 that begins as a mark of UTF-16 would, and
+// UTF-16 without a mark that has too few characters below U+0100 to show its byte order.
 std::string encodeText(std::string_view utf8, TextEncoding encoding);
 
 constexpr bool isAsciiDigit(char c) {

@@ -69,6 +69,14 @@ std::string AuxDict::serialize(const Path& target) const {
     return isBinaryName(target) ? writeAuxBinary(m_entries) : writeAuxText(m_entries);
 }
 
+TextEncoding AuxDict::encodingToWrite(const Path& target) const {
+    return isBinaryName(target) ? TextEncoding::Utf8 : encodingRead();
+}
+
+bool AuxDict::isBinaryForm(std::string_view bytes) const {
+    return isAuxBinary(bytes);
+}
+
 void AuxDict::onRead(const FileContent& content) const {
     if (content.status != ReadStatus::Ok) {
         auxLog("AuxDict::load: CreateFileW FAILED err=%lu", lastSystemError());

@@ -63,6 +63,8 @@ public:
 private:
     bool parse(std::string_view bytes) override;
     std::string serialize(const Path& target) const override;
+    TextEncoding encodingToWrite(const Path& target) const override;
+    bool isBinaryForm(std::string_view bytes) const override;
     void onRead(const FileContent& content) const override;
     void onWritten(const Path& target, std::size_t bytes) const override;
     void onWriteFailed(const Path& target, unsigned long error) const override;

@@ -68,7 +68,7 @@ ReadStatus loadConfig(Config& out, const Path& path) {
 }
 
 bool saveConfig(const Config& config, const Path& path) {
-    return replaceFile(path, configText(config));
+    return replaceTextFile(path, configText(config));
 }
 
 bool changeConfigFile(const Path& path, Config& config, std::optional<FileStamp>& stamp,
@@ -78,7 +78,7 @@ bool changeConfigFile(const Path& path, Config& config, std::optional<FileStamp>
     change(config);
     if (!newest) return false;
     std::optional<FileStamp> written;
-    if (!replaceFile(path, configText(config), written)) return false;
+    if (!replaceTextFile(path, configText(config), written)) return false;
     stamp = written;
     return true;
 }

@@ -44,7 +44,9 @@ void FileBacked::refresh() {
         m_state = State::Unread;
         return;
     }
-    std::optional<DecodedText> text = decodeText(content.bytes, m_utf8);
+    std::optional<DecodedText> text = isBinaryForm(content.bytes)
+                                          ? std::optional(DecodedText{content.bytes})
+                                          : decodeText(content.bytes, m_utf8);
     if (!text && m_whenUnreadable == WhenUnreadable::KeptAside && setAside(stamp)) {
         text = DecodedText{};
         // As though it had been read missing: a file that another application starts meanwhile
@@ -102,7 +104,7 @@ bool FileBacked::saveFile(const Path& path) {
 
 bool FileBacked::write(const Path& path) {
     if (!readWhole() || (path == m_path ? changedOnDisk() : fileExists(path))) return false;
-    const std::string bytes = encodeText(serialize(path), encodingToWrite());
+    const std::string bytes = encodeText(serialize(path), encodingToWrite(path));
     std::optional<FileStamp> written;
     if (!replaceFile(path, bytes, written)) {
         onWriteFailed(path, lastSystemError());

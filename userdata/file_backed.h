@@ -96,8 +96,11 @@ private:
     virtual bool parse(std::string_view bytes) = 0;
     // The content as UTF-8, or in a binary form of its own.
     virtual std::string serialize(const Path& target) const = 0;
-    // The form of text it is saved in: that of the program, unless a file keeps the user's.
-    virtual TextEncoding encodingToWrite() const { return TextEncoding::Utf8; }
+    // The form of text it is saved in: the one it was read in, so that a file in UTF-16 stays one
+    // encoding, and keeps its mark or its lack of one.
+    virtual TextEncoding encodingToWrite(const Path& /*target*/) const { return m_encoding; }
+    // Bytes in a binary form of its own, which are no text and come to `parse` as they are.
+    virtual bool isBinaryForm(std::string_view /*bytes*/) const { return false; }
     // For the logs.
     virtual void onRead(const FileContent&) const {}
     virtual void onWritten(const Path&, std::size_t /*bytes*/) const {}

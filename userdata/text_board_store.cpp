@@ -1,6 +1,7 @@
 #include "userdata/text_board_store.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "userdata/paths.h"
 #include "userdata/text_lines.h"
@@ -106,26 +107,34 @@ void TextBoardStore::open(BoardTab tab, const Path& path) {
 
 bool TextBoardStore::parse(std::string_view bytes) {
     m_entries.clear();
-    for (std::string_view rest = withoutByteOrderMark(bytes); !rest.empty();) {
+    for (std::string_view rest = withoutByteOrderMark(m_lines.read(bytes)); !rest.empty();) {
         const std::string_view line = takeLine(rest).text;
         if (line.starts_with(kComment)) continue;
         BoardEntry entry = readLine(line);
-        if (!entry.text.empty()) m_entries.push_back(std::move(entry));
+        if (entry.text.empty()) continue;
+        m_entries.push_back(std::move(entry));
+        m_lines.entryTaken(line);
     }
     return true;
 }
 
+// An entry that the program left as it was stays as its line stood.
 std::string TextBoardStore::serialize(const Path&) const {
-    std::string text;
-    for (const BoardEntry& entry : m_entries) {
-        text += escapeBoardText(entry.text) + '\t' + std::to_string(entry.useCount) + '\n';
-    }
-    return text;
+    return m_lines.write(
+        [this](std::string& out, std::size_t index, std::optional<std::string_view> line) {
+            const BoardEntry& entry = m_entries[index];
+            if (line && readLine(*line) == entry) {
+                out += *line;
+            } else {
+                out += escapeBoardText(entry.text) + '\t' + std::to_string(entry.useCount);
+            }
+        });
 }
 
 bool TextBoardStore::append(std::string_view text) {
     if (text.empty() || std::ranges::count(m_entries, text, &BoardEntry::text) > 0) return false;
     m_entries.push_back({std::string(text), 0});
+    m_lines.entryAdded();
     return true;
 }
 
@@ -148,7 +157,10 @@ bool TextBoardStore::changeEntry(int index, Edit edit) {
 }
 
 bool TextBoardStore::removeBoardEntry(int index) {
-    return changeEntry(index, [this](auto entry) { m_entries.erase(entry); });
+    return changeEntry(index, [this](auto entry) {
+        const BoardEntry* erased = &*entry;
+        m_lines.eraseIf(m_entries, [erased](const BoardEntry& e) { return &e == erased; });
+    });
 }
 
 bool TextBoardStore::replaceBoardEntry(int index, std::string_view text) {

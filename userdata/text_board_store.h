@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "userdata/file_backed.h"
+#include "userdata/kept_lines.h"
 
 namespace zavu {
 
@@ -49,6 +50,7 @@ private:
     bool changeEntry(int index, Edit edit);
 
     std::vector<BoardEntry> m_entries;
+    KeptLines m_lines;
 };
 
 }  // namespace zavu

@@ -56,8 +56,6 @@ public:
 private:
     bool parse(std::string_view bytes) override;
     std::string serialize(const Path& target) const override;
-    // The file is the user's own, and keeps the encoding it came in.
-    TextEncoding encodingToWrite() const override { return encodingRead(); }
     void onRead(const FileContent& content) const override;
     void onWritten(const Path& target, std::size_t bytes) const override;
     void onWriteFailed(const Path& target, unsigned long error) const override;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <optional>
 #include <ranges>
 #include <utility>
 
@@ -51,6 +52,78 @@ void appendNumber(std::string& text, std::uint32_t number) {
     text.append(digits, static_cast<std::size_t>(end - digits));
 }
 
+// What the reader takes from a line: at least two TABs, after which come the frequency and the day.
+struct EntryLine {
+    std::string_view pinyin;
+    std::string_view word;
+    std::string_view frequency;  // The fields the numbers are read from.
+    std::optional<std::string_view> day;
+};
+
+std::optional<EntryLine> readEntryLine(std::string_view line) {
+    EntryLine fields{.pinyin = takeField(line, '\t')};
+    if (!isOneOf('\t', line)) return std::nullopt;
+    fields.word = takeField(line, '\t');
+    const bool hasDay = isOneOf('\t', line);
+    fields.frequency = takeField(line, '\t');
+    if (hasDay) fields.day = takeField(line, '\t');
+    return fields;
+}
+
+UserDictEntry entryOf(const EntryLine& line) {
+    return {std::string(line.word), std::string(line.pinyin),
+            parseInteger<std::uint32_t>(line.frequency),
+            parseInteger<std::uint32_t>(line.day.value_or(""))};
+}
+
+// Where the number that the reader takes stands in its field: after blanks, a sign and digits.
+std::string_view numberIn(std::string_view field) {
+    const std::size_t start = std::min(field.find_first_not_of(" \n\v\f\r"), field.size());
+    std::size_t end = start;
+    if (end < field.size() && isOneOf(field[end], "+-")) ++end;
+    while (end < field.size() && isAsciiDigit(field[end])) ++end;
+    return field.substr(start, end - start);
+}
+
+// Appends the text from `from` up to the number of `field`, then the number, which keeps its
+// digits when it reads as the value already; gives where the text goes on.
+const char* putNumber(std::string& out, const char* from, std::string_view field,
+                      std::uint32_t value) {
+    const std::string_view number = numberIn(field);
+    out.append(from, number.data());
+    if (parseInteger<std::uint32_t>(number) == value) {
+        out += number;
+    } else {
+        appendNumber(out, value);
+    }
+    return number.data() + number.size();
+}
+
+void appendNewLine(std::string& out, const UserDictEntry& entry) {
+    out.append(entry.pinyin) += '\t';
+    out.append(entry.word) += '\t';
+    appendNumber(out, entry.frequency);
+    out += '\t';
+    appendNumber(out, entry.lastUsedDay);
+}
+
+// A line the program changed keeps every byte but those of the numbers it changed, and what
+// follows its last field; a new day goes after it when the line had none.
+void appendLine(std::string& out, const UserDictEntry& entry, std::string_view line) {
+    const std::optional<EntryLine> read = readEntryLine(line);
+    if (!read || read->pinyin != entry.pinyin || read->word != entry.word) {
+        appendNewLine(out, entry);
+        return;
+    }
+    const char* rest = putNumber(out, line.data(), read->frequency, entry.frequency);
+    if (read->day) rest = putNumber(out, rest, *read->day, entry.lastUsedDay);
+    out.append(rest, line.data() + line.size());
+    if (!read->day && entry.lastUsedDay != 0) {
+        out += '\t';
+        appendNumber(out, entry.lastUsedDay);
+    }
+}
+
 }  // namespace
 
 user_dict::~user_dict() {
@@ -65,33 +138,28 @@ bool user_dict::load(const Path& path) {
 bool user_dict::parse(std::string_view bytes) {
     m_entries.clear();
     m_entries.reserve(bytes.size() / kTypicalLineBytes);
-    for (std::string_view rest = bytes; !rest.empty();) {
+    for (std::string_view rest = m_lines.read(bytes); !rest.empty();) {
         // Byte-order marks at the start of any line, as where files were joined, are none of its
         // key: one that a save put at the start of the file would be lost there.
-        std::string_view line = withoutByteOrderMarks(takeLine(rest).text);
-        const std::string_view pinyin = takeField(line, '\t');
-        if (!isOneOf('\t', line)) continue;
-        const std::string_view word = takeField(line, '\t');
-        const auto frequency = parseInteger<std::uint32_t>(takeField(line, '\t'));
-        const auto day = parseInteger<std::uint32_t>(takeField(line, '\t'));
-        m_entries.push_back({std::string(word), std::string(pinyin), frequency, day});
+        const std::string_view line = withoutByteOrderMarks(takeLine(rest).text);
+        const std::optional<EntryLine> read = readEntryLine(line);
+        if (!read) continue;
+        m_entries.push_back(entryOf(*read));
+        m_lines.entryTaken(line);
     }
     m_index.rebuild();
     return true;
 }
 
 std::string user_dict::serialize(const Path&) const {
-    std::string text;
-    text.reserve(m_entries.size() * kTypicalLineBytes);
-    for (const UserDictEntry& entry : m_entries) {
-        text.append(entry.pinyin) += '\t';
-        text.append(entry.word) += '\t';
-        appendNumber(text, entry.frequency);
-        text += '\t';
-        appendNumber(text, entry.lastUsedDay);
-        text += '\n';
-    }
-    return text;
+    return m_lines.write(
+        [this](std::string& out, std::size_t index, std::optional<std::string_view> line) {
+            if (line) {
+                appendLine(out, m_entries[index], *line);
+            } else {
+                appendNewLine(out, m_entries[index]);
+            }
+        });
 }
 
 void user_dict::onWriteFailed(const Path& target, unsigned long error) const {
@@ -148,6 +216,7 @@ void user_dict::strengthen(const UserDictEntry& learned) {
         learned.word, [&](const UserDictEntry& entry) { return entry.pinyin == learned.pinyin; });
     if (position == UserDictIndex::kNone) {
         m_entries.push_back(learned);
+        m_lines.entryAdded();
         m_index.entryAppended();
     }
     UserDictEntry& entry =
@@ -159,9 +228,9 @@ void user_dict::strengthen(const UserDictEntry& learned) {
 
 bool user_dict::remove(std::string_view pinyin, std::string_view word) {
     return changeFile([this, pinyin = std::string(pinyin), word = std::string(word)] {
-        const bool removed = std::erase_if(m_entries, [&](const UserDictEntry& entry) {
+        const bool removed = m_lines.eraseIf(m_entries, [&](const UserDictEntry& entry) {
             return entry.word == word && sameButForTonesAndCase(entry.pinyin, pinyin);
-        });
+        }) > 0;
         if (removed) m_index.rebuild();
         return removed;
     });
@@ -212,9 +281,9 @@ bool user_dict::removeEntries(std::span<const UserDictEntry> victims) {
         // Another application has changed its numbers meanwhile.
         doom(victim, [&](const UserDictEntry& entry) { return entry.pinyin == victim.pinyin; });
     }
-    const bool removed = std::erase_if(m_entries, [&](const UserDictEntry& entry) -> bool {
+    const bool removed = m_lines.eraseIf(m_entries, [&](const UserDictEntry& entry) -> bool {
         return doomed[&entry - m_entries.data()];
-    });
+    }) > 0;
     m_index.rebuild();
     return removed;
 }

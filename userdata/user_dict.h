@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "userdata/file_backed.h"
+#include "userdata/kept_lines.h"
 #include "userdata/user_dict_index.h"
 
 namespace zavu {
@@ -73,6 +74,7 @@ private:
 
     std::vector<UserDictEntry> m_entries;
     UserDictIndex m_index{m_entries};
+    KeptLines m_lines;
 };
 
 }  // namespace zavu

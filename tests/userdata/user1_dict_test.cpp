@@ -134,7 +134,9 @@ TEST_F(Phrases, AUseChangesNoByteButTheWeight) {
 }
 
 TEST_F(Phrases, AUtf16FileIsReadAndRewrittenInItsOwnEncoding) {
-    for (const auto encoding : {TextEncoding::Utf16LittleEndian, TextEncoding::Utf16BigEndian}) {
+    for (const auto encoding :
+         {TextEncoding::Utf16LittleEndian, TextEncoding::Utf16BigEndian,
+          TextEncoding::Utf16LittleEndianUnmarked, TextEncoding::Utf16BigEndianUnmarked}) {
         SCOPED_TRACE(static_cast<int>(encoding));
         load(encodeText(kWideFile, encoding));
         ASSERT_EQ(summary(), "bq=不客气*5|sy=上午好*2");
@@ -154,8 +156,8 @@ TEST_F(Phrases, AFileInAnEncodingItCannotReadIsNeverSavedOver) {
         "bq\t5\r\n\xB2\xBB\xBF\xCD\xC6\xF8\r\n",  // The legacy code page of Chinese Windows.
         {"\xFF\xFE\0\0b\0\0\0", 8},
         {"b\0q\0\t\0"
-         "5\0\n\0x\0",
-         12},
+         "5\0\n\0x",
+         11},
         "\xFF\xFE\x3D\xD8",
     };
     for (const std::string_view bytes : unreadable) {

@@ -36,11 +36,16 @@ TEST_F(UserDict, ReadsWhatItCanOfEachLine) {
                     UserDictEntry{"的", "d", 4294967295, 3}, UserDictEntry{"饿", "e", 5, 0}));
 }
 
-TEST_F(UserDict, AUtf16FileIsReadAndOneInAnUnknownEncodingKeptAside) {
-    load(encodeText("nihao\t你好\t12\t3\r\n", TextEncoding::Utf16LittleEndian));
-    EXPECT_THAT(dict.entries(), ElementsAre(UserDictEntry{"你好", "nihao", 12, 3}));
-    dict.learn("nihao", "你好", 0);
-    EXPECT_EQ(folder.read("user.txt"), formatText("nihao\t你好\t15\t%u\n", currentDay()));
+TEST_F(UserDict, AUtf16FileIsReadAndRewrittenInItsOwnEncodingAndOneInAnUnknownOneKeptAside) {
+    for (const auto encoding :
+         {TextEncoding::Utf16LittleEndian, TextEncoding::Utf16BigEndian,
+          TextEncoding::Utf16LittleEndianUnmarked, TextEncoding::Utf16BigEndianUnmarked}) {
+        load(encodeText("nihao\t你好\t12\t3\r\n", encoding));
+        EXPECT_THAT(dict.entries(), ElementsAre(UserDictEntry{"你好", "nihao", 12, 3}));
+        dict.learn("nihao", "你好", 0);
+        EXPECT_EQ(folder.read("user.txt"),
+                  encodeText(formatText("nihao\t你好\t15\t%u\r\n", currentDay()), encoding));
+    }
 
     // Stray bytes that begin the file once a line the program drops is gone read as before.
     load("x\n\xFF\xFEzi\t字\t4\t3\n");
@@ -117,6 +122,24 @@ TEST_F(UserDict, RemovingTheLastWordEmptiesTheFile) {
     EXPECT_TRUE(dict.remove("NIHAO", "你好"));
     EXPECT_FALSE(dict.hasWord("你好"));
     EXPECT_EQ(folder.read("user.txt"), "");
+}
+
+TEST_F(UserDict, AChangeRewritesOnlyTheNumbersItChangedAndRemovesOnlyTheLinesOfItsWords) {
+    load(
+        "# 我的词\r\nzi\t字\t300 // 常用\r\nni3\t你\t 0200\t5\tmore\r\nx\t\r\nye\t也\t500\r"
+        "\nhao\t好\t90\t7\r\n");
+    dict.decay(0.5);
+    EXPECT_EQ(folder.read("user.txt"),
+              "# 我的词\r\nzi\t字\t194 // 常用\r\nni3\t你\t 144\t5\tmore\r\nx\t\r\nye\t也\t294\r"
+              "\nhao\t好\t89\t7\r\n");
+
+    // The lines of an erased word go, and with them no line end that parted two others.
+    EXPECT_TRUE(dict.remove("zi", "字"));
+    EXPECT_TRUE(dict.remove("hao", "好"));
+    dict.learn("ye", "也", 0);
+    EXPECT_EQ(folder.read("user.txt"),
+              formatText("# 我的词\r\nni3\t你\t 144\t5\tmore\r\nx\t\r\nye\t也\t295\t%u\r\n",
+                         currentDay()));
 }
 
 TEST_F(UserDict, TheOldestAreListedAndRemovedInOneOrder) {
