@@ -24,6 +24,52 @@ TEST(HandEditedFiles, EveryLearnedWordOfAFileWithLoneCarriageReturnsIsKept) {
     EXPECT_THAT(saved, HasSubstr("ce4shi4\t测试\t"));
 }
 
+TEST(HandEditedFiles, EveryLineOfALearningFileStaysAsItStoodWhenAWordIsLearned) {
+    const std::string lines[] = {"# my own words", "ce4shi4\t测试",
+                                 "wo3men\t我们\t50\t20000\textra", "ha1ha1 哈哈 30"};
+    for (const std::string_view end : {"\n", "\r\n"}) {
+        std::string file;
+        for (const std::string& line : lines) file.append(line).append(end);
+        Scenario scenario({.userFiles = {{"user_dict.txt", file}}});
+        EXPECT_EQ(scenario.type("shijie<Space>"), "世界");
+        const std::string saved = scenario.userFile("user_dict.txt");
+        EXPECT_TRUE(saved.starts_with(file)) << saved;
+        EXPECT_THAT(saved.substr(file.size()), testing::StartsWith("shi4jie4\t世界\t"));
+    }
+}
+
+TEST(HandEditedFiles, ALearningFileInUtf16WithoutAMarkIsReadAndStaysInIt) {
+    for (const auto encoding :
+         {TextEncoding::Utf16LittleEndianUnmarked, TextEncoding::Utf16BigEndianUnmarked}) {
+        const std::string file = encodeText("ni3hao3\t你好\t100\t20800\n", encoding);
+        Scenario scenario({.userFiles = {{"user_dict.txt", file}}});
+        EXPECT_EQ(scenario.type("shijie<Space>"), "世界");
+        const std::string saved = scenario.userFile("user_dict.txt");
+        EXPECT_TRUE(saved.starts_with(file));
+        const std::optional<DecodedText> text = decodeText(saved, Utf8Bytes::WellFormed);
+        ASSERT_TRUE(text);
+        EXPECT_EQ(text->encoding, encoding);
+        EXPECT_THAT(text->text, testing::StartsWith("ni3hao3\t你好\t100\t20800\nshi4jie4\t世界\t"));
+    }
+}
+
+TEST(HandEditedFiles, AConfigurationInUtf16WithoutAMarkIsRead) {
+    for (const auto encoding :
+         {TextEncoding::Utf16LittleEndianUnmarked, TextEncoding::Utf16BigEndianUnmarked}) {
+        const std::string file = encodeText(
+            "{\r\n  \"input\":{\"mode\":\"quanpin\",\"english\":true},\r\n"
+            "  \"candidates\":{\"row_max\":8,\"auto_commit\":true}\r\n}\r\n",
+            encoding);
+        Scenario scenario({.userFiles = {{"config.json", file}}});
+        EXPECT_EQ(scenario.type("nihao<Space>"), "nihao ");
+        EXPECT_TRUE(scenario.savedConfig().english);
+        const std::optional<DecodedText> saved =
+            decodeText(readWholeFile(scenario.userPath("config.json")).bytes);
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->encoding, encoding);
+    }
+}
+
 TEST(HandEditedFiles, AConfigurationValueOnTheLineAfterItsColonIsRead) {
     Scenario scenario({.userFiles = {{"config.json",
                                       "{\r\n  \"input\": {\r\n    \"english\":\r\n      true\r\n"

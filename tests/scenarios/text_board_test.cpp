@@ -115,15 +115,15 @@ TEST(TextBoard, ItsHeightIsDraggedWithinLimits) {
 }
 
 TEST(TextBoard, AddsEditsAndDeletesEntries) {
-    Scenario scenario({.userFiles = {{kSymbolsFile, "甲\t7\n乙\t0\n"}}});
+    Scenario scenario({.userFiles = {{kSymbolsFile, "// 我的符号\n甲\t7\n\n// 常用\n乙\t0\n"}}});
     const Board board;
     board.add(entering(L"丙"));
     board.add(entering(L""));
     board.command(0, Edit, entering(L"丁"));
     board.command(1, Delete, answering(IDCANCEL));
-    EXPECT_EQ(scenario.userFile(kSymbolsFile), "丁\t7\n乙\t0\n丙\t0\n");
+    EXPECT_EQ(scenario.userFile(kSymbolsFile), "// 我的符号\n丁\t7\n\n// 常用\n乙\t0\n丙\t0\n");
     board.command(1, Delete, answering(IDOK));
-    EXPECT_EQ(scenario.userFile(kSymbolsFile), "丁\t7\n丙\t0\n");
+    EXPECT_EQ(scenario.userFile(kSymbolsFile), "// 我的符号\n丁\t7\n\n// 常用\n丙\t0\n");
 
     expectFocusInDocument(scenario);
     board.pressCell(1);
