@@ -1,3 +1,6 @@
+#include <optional>
+
+#include "base/text.h"
 #include "tests/fuzz/fuzz_target.h"
 #include "userdata/text_board_store.h"
 
@@ -9,6 +12,13 @@ void zavu::fuzzOne(std::string_view bytes) {
     if (store.keptAside()) require(takeFileKeptAside() == bytes);
     const bool whole = store.readWhole();
     store.addBoardEntry("此致\n敬礼");
+    // What it adds, the defaults too, goes after every line of the file, each as it stood.
+    const std::optional<DecodedText> before = decodeText(bytes);
+    if (whole && before && !store.keptAside()) {
+        const std::optional<DecodedText> after = decodeText(readWholeFile(file).bytes);
+        require(after && after->encoding == before->encoding &&
+                after->text.starts_with(before->text));
+    }
 
     // A file that could not be read is never saved over.
     if (!whole) return require(readWholeFile(file).bytes == bytes);

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <optional>
+
+#include "base/text.h"
 #include "tests/fuzz/fuzz_target.h"
 #include "userdata/user_dict.h"
 
@@ -8,6 +12,16 @@ void zavu::fuzzOne(std::string_view bytes) {
     // What cannot be read is kept as it was, and learning goes on in a new file.
     if (dict.keptAside()) require(takeFileKeptAside() == bytes);
     const bool whole = dict.readWhole();
+    // A word it adds goes after every line of the file, each as it stood.
+    const std::optional<DecodedText> before = decodeText(bytes);
+    const bool added = std::ranges::none_of(
+        dict.entries(), [](const UserDictEntry& entry) { return entry.word == "新词"; });
+    dict.learn("xin1ci2", "新词", kUserWordBaseFrequency);
+    if (whole && added && before && !dict.keptAside()) {
+        const std::optional<DecodedText> after = decodeText(readWholeFile(file).bytes);
+        require(after && after->encoding == before->encoding &&
+                after->text.starts_with(before->text));
+    }
     dict.lookupPrefix("ni", 10);
     dict.displayList(5);
     dict.topMinFrequency(0.03);
