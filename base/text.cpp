@@ -197,7 +197,9 @@ std::string_view withoutByteOrderMarks(std::string_view text) {
 }
 
 TextLine takeLine(std::string_view& rest) {
-    const std::size_t end = std::min(rest.find_first_of("\r\n"), rest.size());
+    // Faster than find_first_of, which asks memchr about every byte.
+    const auto isLineEnd = [](char c) { return c == '\r' || c == '\n'; };
+    const auto end = static_cast<std::size_t>(std::ranges::find_if(rest, isLineEnd) - rest.begin());
     const std::size_t endLength = rest.substr(end).starts_with("\r\n") ? 2
                                   : end < rest.size()                  ? 1
                                                                        : 0;
@@ -226,9 +228,10 @@ std::optional<DecodedText> decodeText(std::string_view bytes, Utf8Bytes utf8) {
         return std::nullopt;
     }
     std::optional<TextEncoding> encoding =
-        bytes.starts_with(kUtf16LittleEndianMark) ? TextEncoding::Utf16LittleEndian
-        : bytes.starts_with(kUtf16BigEndianMark)  ? TextEncoding::Utf16BigEndian
-                                                  : unmarkedUtf16Order(bytes);
+        bytes.starts_with(kUtf16LittleEndianMark)    ? TextEncoding::Utf16LittleEndian
+        : bytes.starts_with(kUtf16BigEndianMark)     ? TextEncoding::Utf16BigEndian
+        : bytes.find('\0') != std::string_view::npos ? unmarkedUtf16Order(bytes)
+                                                     : std::nullopt;
     if (!encoding) return asUtf8(bytes, utf8);
     const std::size_t markSize = hasMark(*encoding) ? kUtf16LittleEndianMark.size() : 0;
     std::optional<std::string> text = decodeUtf16(bytes.substr(markSize), isBigEndian(*encoding));

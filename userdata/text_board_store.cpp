@@ -123,6 +123,7 @@ std::string TextBoardStore::serialize(const Path&) const {
     return m_lines.write(
         [this](std::string& out, std::size_t index, std::optional<std::string_view> line) {
             const BoardEntry& entry = m_entries[index];
+            // A line without a count may stay so.
             if (line && readLine(*line) == entry) {
                 out += *line;
             } else {
@@ -164,8 +165,10 @@ bool TextBoardStore::removeBoardEntry(int index) {
 }
 
 bool TextBoardStore::replaceBoardEntry(int index, std::string_view text) {
-    return !text.empty() &&
-           changeEntry(index, [text = std::string(text)](auto entry) { entry->text = text; });
+    return !text.empty() && changeEntry(index, [this, text = std::string(text)](auto entry) {
+        entry->text = text;
+        m_lines.entryChanged(static_cast<std::size_t>(entry - m_entries.begin()));
+    });
 }
 
 }  // namespace zavu

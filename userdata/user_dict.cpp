@@ -219,8 +219,9 @@ void user_dict::strengthen(const UserDictEntry& learned) {
         m_lines.entryAdded();
         m_index.entryAppended();
     }
-    UserDictEntry& entry =
-        position == UserDictIndex::kNone ? m_entries.back() : m_entries[position];
+    const std::size_t changed = position == UserDictIndex::kNone ? size() - 1 : position;
+    m_lines.entryChanged(changed);
+    UserDictEntry& entry = m_entries[changed];
     entry.frequency = raised(entry.frequency);
     entry.lastUsedDay = learned.lastUsedDay;
     m_index.frequenciesChanged();
@@ -301,10 +302,12 @@ std::uint32_t user_dict::topMinFrequency(double fraction) const {
 
 void user_dict::decay(double factor) {
     changeFile([this, factor] {
-        for (UserDictEntry& entry : m_entries) {
+        for (std::size_t i = 0; i < size(); ++i) {
+            UserDictEntry& entry = m_entries[i];
             if (entry.frequency <= kDecayFloor) continue;
             entry.frequency =
                 kDecayFloor + static_cast<std::uint32_t>((entry.frequency - kDecayFloor) * factor);
+            m_lines.entryChanged(i);
         }
         m_index.frequenciesChanged();
         return true;
