@@ -123,7 +123,7 @@ std::string TextBoardStore::serialize(const Path&) const {
     return m_lines.write(
         [this](std::string& out, std::size_t index, std::optional<std::string_view> line) {
             const BoardEntry& entry = m_entries[index];
-            // A line without a count may stay so.
+            // A text replaced by itself leaves its line as it stood.
             if (line && readLine(*line) == entry) {
                 out += *line;
             } else {
