@@ -118,6 +118,7 @@ TEST(TextBoard, AddsEditsAndDeletesEntries) {
     Scenario scenario({.userFiles = {{kSymbolsFile, "// 我的符号\n甲\t7\n\n// 常用\n乙\t0\n"}}});
     const Board board;
     board.add(entering(L"丙"));
+    scenario.screenshot("text-board-of-a-file-with-comments");
     board.add(entering(L""));
     board.command(0, Edit, entering(L"丁"));
     board.command(1, Delete, answering(IDCANCEL));
