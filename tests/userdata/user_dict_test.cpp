@@ -55,7 +55,10 @@ TEST_F(UserDict, AUtf16FileIsReadAndRewrittenInItsOwnEncodingAndOneInAnUnknownOn
     EXPECT_EQ(dict.entries(), learned);
 
     // What it holds stays as it was beside a new file, which learns from then on.
-    const std::string unreadable[] = {std::string("\xFF\xFE\0\0n\0\0\0", 8), "\xFF\xFEn"};
+    // UTF-32, UTF-16 cut short, and UTF-8 with a NUL that is no part of UTF-16.
+    const std::string unreadable[] = {
+        std::string("\xFF\xFE\0\0n\0\0\0", 8), "\xFF\xFEn",
+        std::string("ni3hao3\t你好\t20\t20000\nzhong1guo2\t中国\t15\t20001\n\0", 52)};
     for (int attempt = 1; const std::string& unknown : unreadable) {
         load(unknown);
         ASSERT_TRUE(dict.keptAside());
