@@ -125,13 +125,17 @@ TEST(HandEditedFiles, ALearningFileThatCannotBeReadIsKeptAndANewOneLearns) {
 }
 
 TEST(HandEditedFiles, AConfigurationThatCannotBeReadIsKeptBeforeTheDefaultsAreSaved) {
-    const std::string unreadable =
-        encodeText("{\"input\":{\"english\":true}}", TextEncoding::Utf16LittleEndian) + "!";
-    Scenario scenario({.userFiles = {{"config.json", unreadable}}});
-    EXPECT_EQ(scenario.type("nihao<Space>"), "你好");
-    EXPECT_EQ(scenario.savedConfig(), Config{});
-    EXPECT_EQ(readWholeFile(keptAsideName(scenario.userPath("config.json"), kUnreadableMark)).bytes,
-              unreadable);
+    // UTF-16 with and without its mark, a byte too long.
+    for (const auto encoding :
+         {TextEncoding::Utf16LittleEndian, TextEncoding::Utf16BigEndianUnmarked}) {
+        const std::string unreadable = encodeText("{\"input\":{\"english\":true}}", encoding) + "!";
+        Scenario scenario({.userFiles = {{"config.json", unreadable}}});
+        EXPECT_EQ(scenario.type("nihao<Space>"), "你好");
+        EXPECT_EQ(scenario.savedConfig(), Config{});
+        EXPECT_EQ(
+            readWholeFile(keptAsideName(scenario.userPath("config.json"), kUnreadableMark)).bytes,
+            unreadable);
+    }
 }
 
 }  // namespace
