@@ -143,6 +143,10 @@ TEST_F(UserDict, AChangeRewritesOnlyTheNumbersItChangedAndRemovesOnlyTheLinesOfI
     EXPECT_EQ(folder.read("user.txt"),
               formatText("# 我的词\r\nni3\t你\t 144\t5\tmore\r\nx\t\r\nye\t也\t295\t%u\r\n",
                          currentDay()));
+    // A lone CR and the LF of the blank line after the erased one stay two line ends.
+    load("x\t字\t1\t2\ry\t也\t3\t4\n\nz\t在\t5\t6\n");
+    EXPECT_TRUE(dict.remove("y", "也"));
+    EXPECT_EQ(folder.read("user.txt"), "x\t字\t1\t2\r\n\nz\t在\t5\t6\n");
 }
 
 TEST_F(UserDict, TheOldestAreListedAndRemovedInOneOrder) {
