@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
+#include <optional>
 #include <type_traits>
 
 namespace zavu {
@@ -16,17 +17,29 @@ constexpr int kIntMax = std::numeric_limits<int>::max();
 template <auto Field>
 using FieldType = std::remove_cvref_t<decltype(kDefaults.*Field)>;
 
-std::string jsonText(std::string_view text) {
-    return '"' + std::string(text) + '"';
-}
-
 std::string jsonFlag(bool value) {
     return value ? "true" : "false";
 }
 
-int jsonInt(std::string_view value, int whenAbsent) {
-    if (value.empty()) return whenAbsent;
-    return value == "true" ? 1 : parseInteger<int>(value);
+// Empty, which counts as absent, for a value that is no text.
+std::string_view textOf(const JsonValue& value) {
+    return value.isText() ? std::string_view(value.text) : std::string_view{};
+}
+
+// A flag in quotes, as a hand may write it, is a flag all the same.
+std::optional<bool> flagOf(const JsonValue& value) {
+    const std::string_view word = textOf(value);
+    if (value.kind == JsonValue::Kind::True || word == "true") return true;
+    if (value.kind == JsonValue::Kind::False || word == "false") return false;
+    return std::nullopt;
+}
+
+// A number is taken in quotes as well, and a flag as 1 or 0; a fraction is cut off.
+int jsonInt(const JsonValue& value, int whenAbsent) {
+    if (const std::optional<bool> flag = flagOf(value)) return *flag ? 1 : 0;
+    const bool number =
+        value.kind == JsonValue::Kind::Number || (value.isText() && isJsonNumber(value.text));
+    return number ? parseInteger<int>(value.text) : whenAbsent;
 }
 
 std::string replaced(std::string_view text, char from, char to) {
@@ -37,8 +50,8 @@ std::string replaced(std::string_view text, char from, char to) {
 
 template <auto Field>
 constexpr ConfigCodec kFlag = {
-    [](Config& config, std::string_view value) {
-        if (!value.empty()) config.*Field = value == "true";
+    [](Config& config, const JsonValue& value) {
+        if (const std::optional<bool> flag = flagOf(value)) config.*Field = *flag;
     },
     [](const Config& config) { return jsonFlag(config.*Field); },
 };
@@ -46,7 +59,7 @@ constexpr ConfigCodec kFlag = {
 // A number outside the range leaves the default.
 template <auto Field, int Lowest = kIntMin, int Highest = kIntMax>
 constexpr ConfigCodec kNumber = {
-    [](Config& config, std::string_view value) {
+    [](Config& config, const JsonValue& value) {
         const int number = jsonInt(value, static_cast<int>(config.*Field));
         if (number >= Lowest && number <= Highest) config.*Field = FieldType<Field>{number};
     },
@@ -56,25 +69,26 @@ constexpr ConfigCodec kNumber = {
 // An enumeration by name; whatever is unknown, on either side, is the first.
 template <auto Field, const auto& Names>
 constexpr ConfigCodec kChoice = {
-    [](Config& config, std::string_view value) {
-        const auto name = std::ranges::find(Names, value);
+    [](Config& config, const JsonValue& value) {
+        const auto name = std::ranges::find(Names, textOf(value));
         if (name != std::end(Names)) config.*Field = static_cast<FieldType<Field>>(name - Names);
     },
     [](const Config& config) {
         const auto index = static_cast<std::size_t>(config.*Field);
-        return jsonText(Names[index < std::size(Names) ? index : 0]);
+        return jsonString(Names[index < std::size(Names) ? index : 0]);
     },
 };
 
 template <auto Field>
 std::string writeText(const Config& config) {
-    return jsonText((config.*Field).view());
+    return jsonString((config.*Field).view());
 }
 
 template <auto Field, std::size_t MaxUnits>
 constexpr ConfigCodec kText = {
-    [](Config& config, std::string_view value) {
-        if (!value.empty()) config.*Field = {toUtf8(toWide(value).substr(0, MaxUnits))};
+    [](Config& config, const JsonValue& value) {
+        const std::string_view text = textOf(value);
+        if (!text.empty()) config.*Field = {toUtf8(toWide(text).substr(0, MaxUnits))};
     },
     writeText<Field>,
 };
@@ -86,7 +100,8 @@ constexpr std::string_view kNoKey = "none";
 // A Shuangpin key; a letter that is not allowed, on either side, is the default.
 template <auto Field, const std::string_view& Allowed>
 constexpr ConfigCodec kKeyLetter = {
-    [](Config& config, std::string_view value) {
+    [](Config& config, const JsonValue& json) {
+        const std::string_view value = textOf(json);
         if (value == kNoKey) {
             config.*Field = 0;
         } else if (!value.empty() && isOneOf(lowerAscii(value[0]), Allowed)) {
@@ -95,21 +110,22 @@ constexpr ConfigCodec kKeyLetter = {
     },
     [](const Config& config) {
         const char key = config.*Field;
-        if (key == 0) return jsonText(kNoKey);
-        return jsonText(std::string(1, isOneOf(key, Allowed) ? key : kDefaults.*Field));
+        if (key == 0) return jsonString(kNoKey);
+        return jsonString(std::string(1, isOneOf(key, Allowed) ? key : kDefaults.*Field));
     },
 };
 
 template <std::size_t Format>
 constexpr ConfigCodec kUseCounter = {
-    [](Config& config, std::string_view value) {
+    [](Config& config, const JsonValue& value) {
         config.freq[Format] = jsonInt(value, config.freq[Format]);
     },
     [](const Config& config) { return std::to_string(config.freq[Format]); },
 };
 
+// Cut where a character ends, so that the file stays UTF-8.
 FinalsText readFinals(std::string_view value) {
-    return {replaced(value, ',', ' ')};
+    return {utf8Prefix(replaced(value, ',', ' '), FinalsText::kCapacity)};
 }
 
 std::string writeFinals(const FinalsText& finals) {
@@ -117,17 +133,17 @@ std::string writeFinals(const FinalsText& finals) {
 }
 
 constexpr ConfigCodec kSemiFinals = {
-    [](Config& config, std::string_view value) { config.semi_finals = readFinals(value); },
+    [](Config& config, const JsonValue& value) { config.semi_finals = readFinals(textOf(value)); },
     [](const Config& config) {
-        return config.semi_finals.empty() ? "" : jsonText(writeFinals(config.semi_finals));
+        return config.semi_finals.empty() ? "" : jsonString(writeFinals(config.semi_finals));
     },
 };
 
 // "c=ua,ie;z=ai". A letter that has finals by default is written even when the user has emptied
 // them, as "c=", or the next read would give it back its default.
 constexpr ConfigCodec kLetterFinals = {
-    [](Config& config, std::string_view value) {
-        for (const std::string_view item : split(value, ';')) {
+    [](Config& config, const JsonValue& value) {
+        for (const std::string_view item : split(textOf(value), ';')) {
             if (item.find('=') != 1 || !isAsciiLetter(item[0])) continue;
             config.finals[lowerAscii(item[0]) - 'a'] = readFinals(item.substr(2));
         }
@@ -140,7 +156,7 @@ constexpr ConfigCodec kLetterFinals = {
             if (finals.empty() && kDefaults.finals[key].empty()) continue;
             items.push_back(std::string{letter, '='} + writeFinals(finals));
         }
-        return items.empty() ? "" : jsonText(join(items, ";"));
+        return items.empty() ? "" : jsonString(join(items, ";"));
     },
 };
 
@@ -152,15 +168,16 @@ constexpr ConfigCodec kLayout56 = {
 };
 
 constexpr ConfigCodec kToneKeys = {
-    [](Config& config, std::string_view value) {
+    [](Config& config, const JsonValue& value) {
         constexpr std::size_t kTones = 4;
-        if (value.size() >= kTones) config.tone_keys = utf8Prefix(value, kTones);
+        const std::string_view text = textOf(value);
+        if (text.size() >= kTones) config.tone_keys = utf8Prefix(text, kTones);
     },
     writeText<&Config::tone_keys>,
 };
 
 constexpr ConfigCodec kRowMax = {
-    [](Config& config, std::string_view value) {
+    [](Config& config, const JsonValue& value) {
         config.row_max = jsonInt(value, config.row_max) == 8 ? 8 : 9;
     },
     kNumber<&Config::row_max>.write,
@@ -168,7 +185,7 @@ constexpr ConfigCodec kRowMax = {
 
 // A file from before this list existed leaves it off.
 constexpr ConfigCodec kShuangpinLongWords = {
-    [](Config& config, std::string_view value) { config.shuangpin_long_words = jsonInt(value, 0); },
+    [](Config& config, const JsonValue& value) { config.shuangpin_long_words = jsonInt(value, 0); },
     kNumber<&Config::shuangpin_long_words>.write,
 };
 
@@ -180,7 +197,7 @@ constexpr int kDefaultFontSize = mirrorFontSize(kDefaults.font_size);
 constexpr int kSmallestFontSize = 8;
 
 constexpr ConfigCodec kFontSize = {
-    [](Config& config, std::string_view value) {
+    [](Config& config, const JsonValue& value) {
         config.font_size = mirrorFontSize(jsonInt(value, kDefaultFontSize));
     },
     [](const Config& config) {

@@ -12,5 +12,8 @@ void zavu::fuzzOne(std::string_view bytes) {
     applyDecoderSettings(config);
     for (const char* keys : {"zc", "xd", "m;", "uz"}) require(!decodeShuangpin(keys).empty());
     require(saveConfig(config, file));
+    const std::string saved = readWholeFile(file).bytes;
     require(loadConfig(config, file) == ReadStatus::Ok);
+    // Every text is written so that it reads back as itself.
+    require(saveConfig(config, file) && readWholeFile(file).bytes == saved);
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <limits>
 
@@ -109,6 +110,85 @@ TEST(ConfigFile, ValuesAreReadTolerantlyAndCorrected) {
         expect(expected);
         EXPECT_EQ(read(text), expected) << text;
     }
+}
+
+TEST(ConfigFile, ValuesAreReadAsJsonHasThem) {
+    const struct {
+        std::string_view text;
+        void (*expect)(Config&);
+    } cases[] = {
+        {R"("appearance":{"theme":"\u0064ark"})", [](Config& c) { c.theme = Theme::Dark; }},
+        {R"("hotkeys":{"mode":"\/","prev":"\"","next":"\\","default":true})",
+         [](Config& c) {
+             c.hotkeys_mode = "/", c.prev = "\"", c.next = "\\", c.hotkeys_default = true;
+         }},
+        {R"("hotkeys":{"mode":"\b\f\n\r\t","prev":"\u4E0A\u9875","next":"\ud83d\ude00"})",
+         [](Config& c) { c.hotkeys_mode = "\b\f\n\r\t", c.prev = "上页", c.next = "😀"; }},
+        // Brackets, braces and a whole key inside a text are text.
+        {R"("hotkeys":{"prev":"}","next":"{[","ctrl_hint":true,"vpanel_shift":2,"batch_input":false})",
+         [](Config& c) {
+             c.prev = "}", c.next = "{[", c.ctrl_hint = true, c.vpanel_shift = 2;
+             c.batch_input = false;
+         }},
+        {R"("hotkeys":{"prev":"\"appearance\":{\"theme\":\"dark\"}"},"appearance":{"opacity":50})",
+         [](Config& c) { c.prev = R"("appearance":{"theme":"dark"})", c.opacity = 50; }},
+        // Every blank that JSON allows, between any two tokens.
+        {"{\r\n\t\"input\" \t:\r{ \"english\"\n:\r\n true ,\"mode\"\t: \"shuangpin\"\r\n}\n}",
+         [](Config& c) { c.english = true, c.mode = InputMode::Shuangpin; }},
+        // A number in quotes is still a number, and its fraction is cut off.
+        {R"("appearance":{"opacity":"50"},"candidates":{"row_max":8.5,"long_words":-0})",
+         [](Config& c) { c.opacity = 50, c.long_words = 0, c.shuangpin_long_words = 0; }},
+        // What JSON does not allow, or is of the wrong kind, leaves the default.
+        {R"("punctuation":{"chinese":True},"input":{"english":1,"fullwidth":tru,"mode":shuangpin})",
+         [](Config&) {}},
+        {R"("hotkeys":{"mode":5,"prev":"\x","next":"\ud83d","ctrl_hint":"yes"})", [](Config&) {}},
+        {"\"hotkeys\":{\"mode\":\"a\tb\",\"prev\":\"\\u0000\",\"next\":[\"x\"],\"ctrl_hint\":null}",
+         [](Config&) {}},
+        {R"("appearance":{"opacity":50x,"theme":["dark"],"vpanel_pin":+1},)"
+         R"("candidates":{"long_words":08,"layout":"abc","short_py":1.})",
+         [](Config& c) { c.shuangpin_long_words = 0; }},
+        // A text that has lost its closing quote takes nothing from the next line.
+        {"\"hotkeys\":{\"prev\":\"abc,\n\"next\":\"x\",\"ctrl_hint\":true}",
+         [](Config& c) { c.next = "x", c.ctrl_hint = true; }},
+    };
+    for (const auto& [text, expect] : cases) {
+        Config expected;
+        expect(expected);
+        EXPECT_EQ(read(text), expected) << text;
+    }
+}
+
+TEST(ConfigFile, ATextWithABraceIsReadAcrossEveryLineEnd) {
+    Config expected{.prev = "}", .ctrl_hint = true, .vpanel_shift = 1};
+    for (const std::string_view end : {"\n", "\r\n", "\r"}) {
+        const std::string text = "{" + std::string(end) + R"(  "hotkeys":{"prev":"}",)" +
+                                 std::string(end) + R"(    "ctrl_hint":)" + std::string(end) +
+                                 R"(true,"vpanel_shift":1})" + std::string(end) + "}";
+        EXPECT_EQ(read(text), expected) << text;
+    }
+}
+
+TEST(ConfigFile, TextsAreWrittenSoThatTheFileStaysJson) {
+    Config config;
+    config.hotkeys_mode = "\"";
+    config.prev = R"(\"{}[]/)";
+    config.next = "\t\x01\n上";
+    config.trigger_key = "\\";
+    config.semi_finals = "i\"ng";
+    config.finals['q' - 'a'] = "o\\u";
+    config.use_default_layout = false;
+    const std::string text = written(config);
+    EXPECT_NE(text.find(R"("mode":"\"")"), std::string::npos) << text;
+
+    const nlohmann::json json = nlohmann::json::parse(text);
+    EXPECT_EQ(json["hotkeys"]["mode"], "\"");
+    EXPECT_EQ(json["hotkeys"]["prev"], R"(\"{}[]/)");
+    EXPECT_EQ(json["hotkeys"]["next"], "\t\x01\n上");
+    EXPECT_EQ(json["user1_dict"]["trigger_key"], "\\");
+    EXPECT_EQ(json["hotkeys"]["ctrl_hint"], false);
+    EXPECT_EQ(read(text), config);
+    EXPECT_EQ(written(read(text)), text);
+    EXPECT_EQ(read(R"("hotkeys":{"mode":"\""})").hotkeys_mode.view(), "\"");
 }
 
 TEST(ConfigFile, EditedSettingsSurviveASaveAndALoad) {
