@@ -1,6 +1,8 @@
 #include "userdata/config_file.h"
 
+#include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "userdata/config_keys.h"
@@ -12,6 +14,18 @@ namespace {
 // Another application's save takes a fraction of that; one that holds the file longer is stuck,
 // and a key that switches a mode must not wait for it.
 constexpr std::chrono::milliseconds kConfigWait{10};
+
+// Each UI thread of an application loads the settings, and the settings window asks.
+std::mutex g_keptAsideLock;
+std::vector<std::pair<Path, Path>> g_keptAside;  // The file's path, and where it was kept.
+
+bool rememberKeptAside(const Path& path, const std::optional<Path>& kept) {
+    if (!kept) return false;
+    const std::scoped_lock lock(g_keptAsideLock);
+    std::erase_if(g_keptAside, [&](const auto& entry) { return entry.first == path; });
+    g_keptAside.emplace_back(path, *kept);
+    return true;
+}
 
 void readSection(Config& config, const ConfigSection& section, std::string_view text) {
     const std::string_view object = jsonObject(text, section.name);
@@ -61,14 +75,24 @@ ReadStatus loadConfig(Config& out, const Path& path) {
     // A text that cannot be read still holds the user's settings: they stay in it, under a name
     // that says so, and the defaults take its place.
     const std::optional<DecodedText> text = decodeText(file.bytes);
-    if (!text)
-        return keepFileAside(path, kUnreadableMark) ? ReadStatus::Missing : ReadStatus::Unreadable;
+    if (!text) {
+        const bool kept = rememberKeptAside(path, keepFileAside(path, kUnreadableMark));
+        return kept ? ReadStatus::Missing : ReadStatus::Unreadable;
+    }
     for (const ConfigSection& section : configSections()) readSection(out, section, text->text);
     return ReadStatus::Ok;
 }
 
 bool saveConfig(const Config& config, const Path& path) {
     return replaceTextFile(path, configText(config));
+}
+
+std::optional<Path> configKeptAside(const Path& path) {
+    const std::scoped_lock lock(g_keptAsideLock);
+    for (const auto& [file, kept] : g_keptAside) {
+        if (file == path) return kept;
+    }
+    return std::nullopt;
 }
 
 bool changeConfigFile(const Path& path, Config& config, std::optional<FileStamp>& stamp,

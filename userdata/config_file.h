@@ -13,6 +13,9 @@ namespace zavu {
 // After Unreadable the defaults must not be saved: the user's settings are still there.
 ReadStatus loadConfig(Config& out, const Path& path);
 bool saveConfig(const Config& config, const Path& path);
+// Where a load in this process kept the file at `path` because it could not be read; nothing when
+// none did.
+std::optional<Path> configKeptAside(const Path& path);
 
 using ConfigChange = std::function<void(Config&)>;
 

@@ -288,14 +288,58 @@ TEST(SettingsWindow, AnAuxiliaryImportInTheLegacyCodePageIsRefusedAndStoresNothi
     user.close();
 }
 
-TEST(SettingsWindow, TheUserWordsPageSaysWhereAFileThatCouldNotBeReadWasKept) {
-    std::string unreadable = wideFile("shanma\t珊玛\t90\t100\r\n");
-    unreadable.pop_back();
-    Scenario scenario({.userFiles = {{"user_created.txt", unreadable}}});
-    SettingsUser user(scenario, SettingsPage::UserWords);
-    scenario.screenshot("user-words-kept-aside");
-    const Path kept = keptAsideName(scenario.userPath("user_created.txt"), kUnreadableMark);
-    EXPECT_EQ(readWholeFile(kept).bytes, unreadable);
+TEST(SettingsWindow, SaysWhereAFileThatCouldNotBeReadWasKept) {
+    std::string cutShort = wideFile("shanma\t珊玛\t90\t100\r\n");
+    cutShort.pop_back();
+    const struct {
+        const char* file;
+        std::string bytes;
+        SettingsPage page;
+        const char* picture;
+    } cases[] = {
+        {"user_created.txt", cutShort, SettingsPage::UserWords, "user-words-kept-aside"},
+        {"config.json", wideFile(R"({"input":{"english":true}})") + "!", SettingsPage::General,
+         "settings-config-kept-aside"},
+    };
+    for (const auto& unreadable : cases) {
+        SCOPED_TRACE(unreadable.file);
+        Scenario scenario({.userFiles = {{unreadable.file, unreadable.bytes}}});
+        SettingsUser user(scenario, unreadable.page);
+        scenario.screenshot(unreadable.picture);
+        const Path kept = keptAsideName(scenario.userPath(unreadable.file), kUnreadableMark);
+        EXPECT_EQ(readWholeFile(kept).bytes, unreadable.bytes);
+        user.close();
+    }
+}
+
+// Wine, unlike Windows, replaces a read-only file; another program's hold stops it on both.
+TEST(SettingsWindow, AChangeThatCannotBeSavedIsToldAndWhatIsInEffectShown) {
+    Scenario scenario;
+    SettingsUser user(scenario, SettingsPage::General);
+    const Path config = scenario.userPath("config.json");
+    const std::string before = scenario.userFile("config.json");
+    KernelHandle held(CreateFileW(config.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                  OPEN_EXISTING, 0, nullptr));
+
+    std::wstring told(1000, L'\0');
+    const Answer warning = {
+        kDictionaryCaption, [&](HWND box) {
+            told.resize(GetDlgItemTextW(box, kMessageBoxText, told.data(), 1000));
+            scenario.screenshot("settings-save-failed");
+            queueKeys("<Enter>");
+        }};
+    answerInTurn({&warning, 1});
+    user.set("输入模式", "双拼");
+    EXPECT_EQ(toUtf8(told), "保存失败: 无法写入 config.json, 设置未更改。");
+    scenario.screenshot("settings-save-failed-after");
+    EXPECT_EQ(user.type("nihao<Space>"), "你好") << "Quanpin is still in effect";
+    EXPECT_EQ(scenario.userFile("config.json"), before);
+
+    held.reset();
+    // Not on the same spot at once, which would be a double click.
+    user.turnTo(SettingsPage::General);
+    user.set("输入模式", "双拼");
+    EXPECT_EQ(scenario.savedConfig().mode, InputMode::Shuangpin);
     user.close();
 }
 

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "tests/settings/settings_fixture.h"
 #include "tests/settings/settings_targets.h"
 #include "tests/support/held_lock.h"
@@ -84,7 +86,7 @@ TEST_F(SettingsEditorTest, SliderFollowsTheMouseAndIsSavedOnRelease) {
     EXPECT_EQ(config.opacity, 55);
     editor.move({0, 0}, true);
     EXPECT_EQ(saved().opacity, 100);
-    editor.release();
+    editor.release(user);
     EXPECT_EQ(saved().opacity, 10);
 }
 
@@ -152,20 +154,52 @@ TEST_F(SettingsEditorTest, SavesOnlyItsOwnChangesOverThoseOfAnotherApplication) 
     EXPECT_EQ(saved(), expected);
 }
 
-TEST_F(SettingsEditorTest, AChangeThatFindsTheFileHeldIsSavedWithTheNext) {
+TEST_F(SettingsEditorTest, AChangeThatCannotBeSavedIsToldAndTakenBack) {
     ASSERT_TRUE(saveConfig(config, configPath()));
     editor.switchPage(SettingsPage::General);
+    const std::string failure = "保存失败: 无法写入 config.json, 设置未更改。";
     {
         const HeldLock held(configPath());
         set("智能组词");
-        EXPECT_EQ(saved(), Config());
+        EXPECT_THAT(user.told, ElementsAre(failure));
+        EXPECT_EQ(config, Config()) << "the window shows what is in effect";
         ASSERT_TRUE(saveConfig({.english = true}, configPath()));
     }
+    // It is not saved with the next change either.
     set("笔画辅助");
     Config expected{.english = true};
-    expected.smart_phrase = !expected.smart_phrase;
     expected.tone_stroke = !expected.tone_stroke;
     EXPECT_EQ(saved(), expected);
+    EXPECT_EQ(config, expected);
+
+    // A folder where the file should be; a slider goes back to where it stood.
+    user.told.clear();
+    std::filesystem::remove(configPath());
+    ASSERT_TRUE(createFolder(configPath()));
+    set("输入模式", "双拼");
+    EXPECT_EQ(config.mode, InputMode::Quanpin);
+    editor.switchPage(SettingsPage::Appearance);
+    const RECT slider = view().layout.items[2].control;
+    editor.press({slider.left + 84, slider.top}, user);
+    editor.release(user);
+    EXPECT_EQ(config.opacity, 100);
+    EXPECT_THAT(user.told, ElementsAre(failure, failure));
+}
+
+TEST_F(SettingsEditorTest, SettingsPagesSayWhereAnUnreadableFileWasKept) {
+    const std::string_view unreadable = {"\xFF\xFE\0\0{\0\0\0", 8};
+    ASSERT_TRUE(createFolder(configPath().parent_path()));
+    ASSERT_TRUE(replaceFile(configPath(), unreadable));
+    Config loaded;
+    ASSERT_EQ(loadConfig(loaded, configPath()), ReadStatus::Missing);
+    const Path kept = keptAsideName(configPath(), kUnreadableMark);
+    for (const SettingsPage page : {SettingsPage::General, SettingsPage::Display}) {
+        editor.switchPage(page);
+        EXPECT_EQ(view().notice,
+                  "原文件无法读取, 已原样保留为 " + pathText(kept.filename()) + "。");
+    }
+    editor.switchPage(SettingsPage::About);
+    EXPECT_EQ(view().notice, "");
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ SettingsFixture::SettingsFixture() {
 
 void SettingsFixture::click(const RECT& target) {
     editor.press(centreOf(target), user);
-    editor.release();
+    editor.release(user);
 }
 
 void SettingsFixture::set(std::string_view label, std::string_view option) {

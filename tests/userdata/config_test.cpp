@@ -248,12 +248,15 @@ TEST(ConfigFile, AFileOfTextThatCannotBeReadIsKeptUnderANameThatSaysSo) {
     EXPECT_EQ(pathText(kept.filename()), formatText("config.unreadable-%04d%02d%02d.json",
                                                     today.year, today.month, today.day));
     EXPECT_EQ(readWholeFile(kept).bytes, wide);
+    EXPECT_EQ(configKeptAside(path), kept);
 
     // Once more on the same day, neither kept file is replaced.
     folder.write("config.json", "\xFF\xFE!");
     EXPECT_EQ(loadConfig(config, path), ReadStatus::Missing);
     EXPECT_EQ(readWholeFile(kept).bytes, wide);
     EXPECT_EQ(readWholeFile(keptAsideName(path, kUnreadableMark, 2)).bytes, "\xFF\xFE!");
+    EXPECT_EQ(configKeptAside(path), keptAsideName(path, kUnreadableMark, 2));
+    EXPECT_EQ(configKeptAside(folder / "other.json"), std::nullopt);
 }
 
 TEST(ConfigFile, AChangeIsMadeToTheNewestSettingsAndToNothingElse) {

@@ -8,6 +8,7 @@
 #include "ui/settings/shuangpin_keys.h"
 #include "ui/settings/user_word_list.h"
 #include "userdata/config_file.h"
+#include "userdata/file_backed.h"
 #include "userdata/paths.h"
 #include "userdata/shuangpin_key_table.h"
 
@@ -20,6 +21,13 @@ constexpr int kRowsPerWheelNotch = 3;
 
 // A position in kEditableAuxDicts. It outlasts the window, but is not saved.
 int g_settingsAuxDictIndex = 0;
+
+constexpr std::string_view kConfigSaveFailed = "保存失败: 无法写入 config.json, 设置未更改。";
+
+// The pages of config.json's settings, as against those of the dictionaries and the version.
+bool showsSettings(SettingsPage page) {
+    return page < SettingsPage::UserWords;
+}
 
 std::shared_ptr<DictionaryList> listOfPage(SettingsPage page, SettingsBridge& bridge) {
     switch (page) {
@@ -58,6 +66,8 @@ void SettingsEditor::refresh() {
     };
     m_view.items =
         pageItems(m_view.page, m_config, {settingOf(g_settingsAuxDictIndex).get, showAuxDict});
+    const std::optional<Path> kept = configKeptAside(configPath());
+    m_view.notice = kept && showsSettings(m_view.page) ? keptAsideNotice({&*kept, 1}) : "";
     m_view.openDropdown.reset();
     m_drag = {};
     // The keyboard picture asks the decoder, which no text service may have set up yet.
@@ -67,7 +77,7 @@ void SettingsEditor::refresh() {
 
 void SettingsEditor::press(POINT point, Prompts& prompts) {
     m_shown = m_config;
-    if (m_view.openDropdown) return chooseOption(point);
+    if (m_view.openDropdown) return chooseOption(point, prompts);
 
     const SettingsHit hit = m_view.layout.hitTest(point);
     switch (hit.part) {
@@ -86,18 +96,19 @@ void SettingsEditor::press(POINT point, Prompts& prompts) {
         case Part::Shorthand: {
             bool& shorthand = *m_view.items[hit.index].shorthand;
             shorthand = !shorthand;
-            return save();
+            save(prompts);
+            return;
         }
         case Part::Control:
-            return pressControl(hit, point);
+            return pressControl(hit, point, prompts);
         case Part::Caption:
         case Part::None:
             return;
     }
 }
 
-void SettingsEditor::release() {
-    if (std::exchange(m_drag, {}).part == Part::Control) save();
+void SettingsEditor::release(Prompts& prompts) {
+    if (std::exchange(m_drag, {}).part == Part::Control) save(prompts);
 }
 
 void SettingsEditor::turnWheel(int delta) {
@@ -119,24 +130,26 @@ bool SettingsEditor::leave() {
     return setHover({});
 }
 
-void SettingsEditor::chooseOption(POINT point) {
+void SettingsEditor::chooseOption(POINT point, Prompts& prompts) {
     const SettingsItem& dropdown = m_view.items[*std::exchange(m_view.openDropdown, std::nullopt)];
     if (const std::optional<int> option = m_view.optionList.optionAt(point)) {
         dropdown.choose(*option);
-        save();
+        save(prompts);
     }
 }
 
-void SettingsEditor::pressControl(const SettingsHit& hit, POINT point) {
+void SettingsEditor::pressControl(const SettingsHit& hit, POINT point, Prompts& prompts) {
     const SettingsItem& item = m_view.items[hit.index];
     switch (item.kind) {
         case ItemKind::Toggle:
             item.setting.set(!item.setting.get());
-            return save();
+            save(prompts);
+            return;
         case ItemKind::Pills:
         case ItemKind::Buttons:
             item.choose(hit.option);
-            return save();
+            save(prompts);
+            return;
         case ItemKind::Dropdown:
             m_view.openDropdown = hit.index;
             return updateLayout();
@@ -155,9 +168,9 @@ void SettingsEditor::pressKey(char key, Prompts& prompts) {
     if (m_config.use_default_layout) {
         m_config.use_default_layout = false;
         m_config.use_56_layout = false;
-        save();
+        if (!save(prompts)) return;
     }
-    if (editKeyFinals(m_config, key, prompts)) save();
+    if (editKeyFinals(m_config, key, prompts)) save(prompts);
 }
 
 void SettingsEditor::runCommand(int button, Prompts& prompts) {
@@ -206,20 +219,16 @@ void SettingsEditor::updateLayout() {
     }
 }
 
-void SettingsEditor::save() {
-    m_unsaved.push_back(configDifference(m_shown, m_config));
+bool SettingsEditor::save(Prompts& prompts) {
     Config newest = m_config;
-    const bool saved = changeConfigFile(configPath(), newest, m_savedStamp, [this](Config& config) {
-        for (const ConfigChange& change : m_unsaved) change(config);
-    });
-    // Reloading after a failed write would take the change back. It waits for the next save.
-    if (saved) {
-        m_unsaved.clear();
-        m_config = newest;
-        m_bridge.reloadActiveConfig();
-    }
+    const bool saved =
+        changeConfigFile(configPath(), newest, m_savedStamp, configDifference(m_shown, m_config));
+    m_config = saved ? newest : m_shown;
+    if (saved) m_bridge.reloadActiveConfig();
     m_shown = m_config;
     refresh();
+    if (!saved) prompts.warn(kConfigSaveFailed);
+    return saved;
 }
 
 }  // namespace zavu

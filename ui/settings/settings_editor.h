@@ -2,7 +2,7 @@
 
 #include <memory>
 #include <optional>
-#include <vector>
+#include <string>
 
 #include "ui/settings/dictionary_list.h"
 #include "ui/settings/settings_bridge.h"
@@ -18,6 +18,9 @@ struct SettingsView {
     SettingsItems items;
     SettingsLayout layout;
     SettingsHit hover;
+
+    // Said in place of the page's subtitle.
+    std::string notice;
 
     std::optional<int> openDropdown;  // An item.
     OptionListLayout optionList;
@@ -46,15 +49,15 @@ public:
     void refresh();
 
     void press(POINT point, Prompts& prompts);
-    void release();
+    void release(Prompts& prompts);
     void turnWheel(int delta);
     // These two answer whether the view has changed.
     bool move(POINT point, bool buttonDown);
     bool leave();
 
 private:
-    void chooseOption(POINT point);
-    void pressControl(const SettingsHit& hit, POINT point);
+    void chooseOption(POINT point, Prompts& prompts);
+    void pressControl(const SettingsHit& hit, POINT point, Prompts& prompts);
     void pressKey(char key, Prompts& prompts);
     void runCommand(int button, Prompts& prompts);
     void dragTo(POINT point);
@@ -63,12 +66,12 @@ private:
 
     void openList();
     void updateLayout();
-    void save();
+    // A change that cannot be saved is taken back, for it would be in effect nowhere.
+    bool save(Prompts& prompts);
 
     Config& m_config;
     Config m_shown;  // Before the edit that the mouse is making.
     std::optional<FileStamp> m_savedStamp;
-    std::vector<ConfigChange> m_unsaved;
     SettingsBridge& m_bridge;
     SettingsView m_view;
     SettingsHit m_drag;  // The scrollbar or a slider, while the button is down on it.

@@ -42,7 +42,13 @@ void paintHeading(const SettingsSurface& surface, const SettingsView& view) {
     const PageHeading heading = pageHeading(view.page);
     drawText(surface.dc, heading.name, frame.title(), surface.fonts.title.get(),
              surface.colours.titleText, kTopLeft);
-    surface.labelText(heading.subtitle, frame.subtitle(), surface.colours.secondaryText, kTopLeft);
+    // A notice is for the user to act on, and the page says what it is without its subtitle.
+    if (!view.notice.empty()) {
+        surface.labelText(view.notice, frame.subtitle(), surface.colours.text, kTopLeft);
+    } else {
+        surface.labelText(heading.subtitle, frame.subtitle(), surface.colours.secondaryText,
+                          kTopLeft);
+    }
 }
 
 void paintSummary(const SettingsSurface& surface, const ListSummary& summary, const RECT& list) {

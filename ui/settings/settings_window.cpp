@@ -157,9 +157,12 @@ MessageResult SettingsWindow::onInputMessage(const Message& message) {
         case WM_LBUTTONDOWN:
             press(pointOf(message.lParam));
             return 0;
-        case WM_LBUTTONUP:
-            m_editor.release();
+        case WM_LBUTTONUP: {
+            WindowPrompts prompts(hwnd());
+            m_editor.release(prompts);
+            invalidate();
             return 0;
+        }
         case WM_MOUSEWHEEL:
             m_editor.turnWheel(GET_WHEEL_DELTA_WPARAM(message.wParam));
             invalidate();
