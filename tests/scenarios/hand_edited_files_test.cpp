@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "base/text.h"
 #include "tests/scenarios/scenario.h"
@@ -136,6 +137,30 @@ TEST(HandEditedFiles, AConfigurationThatCannotBeReadIsKeptBeforeTheDefaultsAreSa
             readWholeFile(keptAsideName(scenario.userPath("config.json"), kUnreadableMark)).bytes,
             unreadable);
     }
+}
+
+// config.json is read and written as JSON has it.
+TEST(HandEditedFiles, ConfigurationTextsAreReadWithTheirEscapesAndSavedAsJson) {
+    Scenario scenario({.userFiles = {{"config.json", R"({
+  "hotkeys":{"mode":"\"","prev":"}","next":"\\","ctrl_hint":true,"vpanel_shift":1},
+  "punctuation":{"chinese":True},
+  "appearance":{"theme":"\u0064ark"}
+})"}}});
+    EXPECT_EQ(scenario.type("nihao<Space>,"), "你好，") << "Chinese punctuation is still on";
+    const Config config = scenario.savedConfig();
+    EXPECT_EQ(config.theme, Theme::Dark);
+    EXPECT_EQ(config.hotkeys_mode.view(), "\"");
+    EXPECT_EQ(config.next.view(), "\\");
+    EXPECT_TRUE(config.ctrl_hint);
+    EXPECT_EQ(config.vpanel_shift, 1);
+
+    const nlohmann::json saved = nlohmann::json::parse(scenario.userFile("config.json"));
+    EXPECT_EQ(saved["hotkeys"]["mode"], "\"");
+    EXPECT_EQ(saved["hotkeys"]["prev"], "}");
+    EXPECT_EQ(saved["hotkeys"]["next"], "\\");
+    EXPECT_EQ(saved["hotkeys"]["ctrl_hint"], true);
+    EXPECT_EQ(saved["punctuation"]["chinese"], true);
+    EXPECT_EQ(saved["appearance"]["theme"], "dark");
 }
 
 }  // namespace
