@@ -169,9 +169,10 @@ constexpr ConfigCodec kLayout56 = {
 
 constexpr ConfigCodec kToneKeys = {
     [](Config& config, const JsonValue& value) {
+        // Four keys of one byte each; fewer would not be read back.
         constexpr std::size_t kTones = 4;
-        const std::string_view text = textOf(value);
-        if (text.size() >= kTones) config.tone_keys = utf8Prefix(text, kTones);
+        const std::string_view keys = utf8Prefix(textOf(value), kTones);
+        if (keys.size() == kTones) config.tone_keys = keys;
     },
     writeText<&Config::tone_keys>,
 };

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "lexicon/shuangpin_decoder.h"
 #include "tests/fuzz/fuzz_target.h"
 #include "userdata/config_file.h"
@@ -13,6 +15,7 @@ void zavu::fuzzOne(std::string_view bytes) {
     for (const char* keys : {"zc", "xd", "m;", "uz"}) require(!decodeShuangpin(keys).empty());
     require(saveConfig(config, file));
     const std::string saved = readWholeFile(file).bytes;
+    require(nlohmann::json::accept(saved));
     require(loadConfig(config, file) == ReadStatus::Ok);
     // Every text is written so that it reads back as itself.
     require(saveConfig(config, file) && readWholeFile(file).bytes == saved);

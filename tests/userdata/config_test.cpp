@@ -144,6 +144,10 @@ TEST(ConfigFile, ValuesAreReadAsJsonHasThem) {
         {R"("hotkeys":{"mode":5,"prev":"\x","next":"\ud83d","ctrl_hint":"yes"})", [](Config&) {}},
         {"\"hotkeys\":{\"mode\":\"a\tb\",\"prev\":\"\\u0000\",\"next\":[\"x\"],\"ctrl_hint\":null}",
          [](Config&) {}},
+        // Bytes of a legacy code page, and tone keys that would be cut inside a character.
+        {"\"hotkeys\":{\"prev\":\"\xC9\xCF\"},\"input\":{\"semi_finals\":\"\xB9\"},"
+         "\"tone\":{\"keys\":\"abc\xE4\xB8\x80\"}",
+         [](Config&) {}},
         {R"("appearance":{"opacity":50x,"theme":["dark"],"vpanel_pin":+1},)"
          R"("candidates":{"long_words":08,"layout":"abc","short_py":1.})",
          [](Config& c) { c.shuangpin_long_words = 0; }},
