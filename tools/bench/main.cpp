@@ -1,6 +1,6 @@
 // Types each line of the standard input key by key, prints its first candidate (or its page and the
-// list under it), and ends with what that cost. Nothing is learned, and no file of the user's is
-// read.
+// list under it), and ends with what that cost and, with --prefixes, how often the first candidate
+// began the text while it was being typed. Nothing is learned, and no file of the user's is read.
 
 #include <chrono>
 #include <cstdio>
@@ -25,6 +25,8 @@ constexpr char kUsage[] = R"(usage: zavu_bench [OPTION]... DICTIONARY < LINES
   --panel            after each page, print the rows of the list under it, separated by TABs
   --no-fuzzy         match z, c and s only as typed, not also as zh, ch and sh
   --flat             with --syllables, type zh, ch and sh as z, c and s
+  --prefixes         a line is its text, a TAB and its input; count the keys after which the
+                     first candidate is a beginning of the text
 )";
 
 struct Options {
@@ -33,6 +35,7 @@ struct Options {
     Spelling spelling;
     bool wholePage = false;
     bool panel = false;
+    bool prefixes = false;
     Path dictionary;
 };
 
@@ -62,6 +65,8 @@ std::optional<Options> parseOptions(std::span<char*> arguments) {
             options.wholePage = true;
         } else if (argument == "--panel") {
             options.panel = true;
+        } else if (argument == "--prefixes") {
+            options.prefixes = true;
         } else if (argument == "--no-fuzzy") {
             options.config.fuzzy_all = false;
         } else if (!argument.starts_with('-') && options.dictionary.empty()) {
@@ -109,8 +114,21 @@ std::vector<std::string> panelRows(const BottomPanel& panel) {
     return rows;
 }
 
+// What the keys typed so far showed first, key by key: the states a typist sees on the way.
+struct Prefixes {
+    std::size_t states = 0;
+    std::size_t begun = 0;  // Those whose first candidate is a beginning of the text.
+
+    void count(std::string_view text, std::span<const std::string> page) {
+        ++states;
+        if (!page.empty() && !page.front().empty() && text.starts_with(page.front())) ++begun;
+    }
+};
+
+// With `text`, each state on the way is counted in `prefixes`; its cost is not timed.
 std::vector<std::string> typeLine(InputState& state, std::string_view keys,
-                                  std::vector<double>& keyTimes) {
+                                  std::vector<double>& keyTimes,
+                                  std::optional<std::string_view> text, Prefixes& prefixes) {
     startOver(state);
     std::vector<std::string> page;
     for (const char key : keys) {
@@ -118,6 +136,7 @@ std::vector<std::string> typeLine(InputState& state, std::string_view keys,
             typeKey(state, key);
             page = firstPage(state);
         }));
+        if (text) prefixes.count(*text, page);
     }
     return page;
 }
@@ -135,19 +154,31 @@ int runBenchmark(const Options& options) {
 
     const auto speller = options.syllables ? std::optional<Speller>(*state) : std::nullopt;
     std::vector<double> keyTimes;
+    Prefixes prefixes;
     for (std::string line; std::getline(std::cin, line);) {
-        const std::string_view text = trimBlanks(line);
-        auto page =
-            typeLine(*state, speller ? speller->keysOf(text, options.spelling) : text, keyTimes);
+        std::string_view input = trimBlanks(line);
+        std::optional<std::string_view> text;
+        if (options.prefixes) {
+            const std::size_t tab = input.find('\t');
+            text = input.substr(0, tab);
+            input =
+                tab == std::string_view::npos ? std::string_view() : trimBlanks(input.substr(tab));
+        }
+        auto page = typeLine(*state, speller ? speller->keysOf(input, options.spelling) : input,
+                             keyTimes, text, prefixes);
         if (!options.wholePage) page.resize(1);
         std::puts(join(page, "\t").c_str());
         if (options.panel) std::puts(join(panelRows(state->panel), "\t").c_str());
     }
 
     std::ranges::sort(keyTimes);
-    std::printf("load_ms=%.1f private_mb=%.1f p50_ms=%.3f p99_ms=%.3f max_ms=%.3f\n", loadTime,
+    std::printf("load_ms=%.1f private_mb=%.1f p50_ms=%.3f p99_ms=%.3f max_ms=%.3f", loadTime,
                 loadMemory, percentile(keyTimes, 50), percentile(keyTimes, 99),
                 percentile(keyTimes, 100));
+    if (options.prefixes) {
+        std::printf(" prefix_states=%zu prefix_begun=%zu", prefixes.states, prefixes.begun);
+    }
+    std::puts("");
     return 0;
 }
 
