@@ -16,6 +16,8 @@ constexpr float kStrongerHalfWeight = 10;
 // Of the whole syllables, those that a word going on into the one being typed may begin with.
 constexpr std::size_t kMaxSyllablesBeforeUnfinished = 3;
 constexpr PhraseScores kPhraseScores{.threeWordBonus = 30};
+// The spellings, with fuzzy twins, of the syllables before a last one that may be going on.
+constexpr std::size_t kMaxTwinSpellings = 8;
 
 // Two or more syllables, none of them a suffix letter, and nothing left over.
 bool isComposable(const Pipeline& run, const ParsedInput& parsed) {
@@ -124,22 +126,138 @@ std::vector<std::string> cutBeforeConsonants(std::string_view input, const Parse
     return syllables;
 }
 
-// The best word of that many syllables whose key goes on from `prefix`, with the tones typed.
-EntryIndex bestWordGoingOn(const MainDict& dict, std::string_view prefix, std::size_t syllables,
-                           std::span<const int> tones) {
+// The best word of `whole` and one syllable more that begins with `rest`, with the tones typed.
+// Its first syllables are those of `whole`, not longer ones: fa ti and n go on into 体内, not 听说.
+EntryIndex bestWordGoingOn(const MainDict& dict, std::span<const std::string> whole,
+                           std::string_view rest, std::span<const int> tones) {
+    const std::size_t syllables = whole.size() + 1;
+    const auto beginsWithWhole = [&](const DictEntry& word) {
+        for (std::size_t i = 0; i < whole.size(); ++i) {
+            if (!tonelessEquals(word.syllableCode(static_cast<int>(i)), whole[i])) return false;
+        }
+        return true;
+    };
     EntryIndex best = kNoEntry;
-    for (const IndexKey& key : dict.keyIndex().keysWithPrefix(prefix)) {
+    for (const IndexKey& key : dict.keyIndex().keysWithPrefix(join(whole) + std::string(rest))) {
         if (key.isInitials() || std::cmp_greater(key.fewestSyllables(), syllables)) continue;
         for (const EntryIndex index : key.entries()) {
             const DictEntry& word = dict.entryAt(index);
             if (std::cmp_not_equal(word.numSyllables(), syllables) || word.hasUnstoredSyllables() ||
-                !carriesTypedTones(word, tones)) {
+                !carriesTypedTones(word, tones) || !beginsWithWhole(word)) {
                 continue;
             }
             if (best == kNoEntry || word.baseScore() > dict.entryAt(best).baseScore()) best = index;
         }
     }
     return best;
+}
+
+// What the whole syllables before a half-typed one read by themselves, word by word: what composing
+// them gives, or nothing.
+struct WholeReading {
+    struct Word {
+        EntryIndex entry = kNoEntry;
+        std::string_view text;
+        std::size_t syllables = 0;
+    };
+    std::vector<Word> words;
+
+    std::string text() const {
+        std::string all;
+        for (const Word& word : words) all += word.text;
+        return all;
+    }
+    // The words of the first `length` syllables, which end at a word's end, read `left`.
+    bool beginsWith(std::string_view left, std::size_t length) const {
+        std::string before;
+        std::size_t covered = 0;
+        for (auto word = words.begin(); word != words.end() && covered < length; ++word) {
+            before += word->text;
+            covered += word->syllables;
+        }
+        return covered == length && before == left;
+    }
+};
+
+// None where one word covers them all, as 丈夫 covers zhang fu.
+std::optional<WholeReading> readingOfWhole(const MainDict& dict,
+                                           std::span<const std::string> syllables,
+                                           std::span<const int> tones) {
+    const EntryIndex word = halfOf(dict, join(syllables), syllables.size());
+    if (word >= 0 && carriesTypedTones(dict.entryAt(word), tones)) return std::nullopt;
+    auto composed = composePair(dict, syllables, toneAt(tones, syllables.size() - 1));
+    if (!composed && composeEnabled()) {
+        composed =
+            composeMulti(dict, readingsWithTwins(syllables), tones, twinInitialsOf(syllables));
+    }
+    WholeReading reading;
+    if (!composed) return reading;
+    const auto wordOf = [&](EntryIndex entry) {
+        const DictEntry& found = dict.entryAt(entry);
+        return WholeReading::Word{entry, found.wordText(),
+                                  static_cast<std::size_t>(found.numSyllables())};
+    };
+    if (composed->own().segments.empty()) {
+        reading.words = {wordOf(composed->entry), wordOf(composed->rightEntry)};
+    }
+    for (const ComposeSegment& segment : composed->own().segments) {
+        if (segment.entry < 0) return WholeReading{};
+        reading.words.push_back(wordOf(segment.entry));
+    }
+    return reading;
+}
+
+// A word that the whole syllables begin with stays on the page while the next one is typed: 现在
+// for xian zai ban gong shi and m.
+void addHeadWord(Pipeline& run, const WholeReading::Word& head,
+                 std::span<const std::string> syllables, std::span<const int> tones) {
+    if (head.syllables < 2 || !carriesTypedTones(run.dict().entryAt(head.entry), tones) ||
+        entryTexts(run.dict(), run.results).contains(head.text)) {
+        return;
+    }
+    for (MatchResult& found : run.search(join(syllables.first(head.syllables)))) {
+        if (found.entry == head.entry && isPlainWord(found)) {
+            return run.results.push_back(std::move(found));
+        }
+    }
+}
+
+// A last syllable without a tone may still be going on: zhiyo is more often on its way to 只有
+// than it is 只哟. Not where it may be read as its fuzzy twin, as za may be zha: the letters typed
+// would not tell which word goes on.
+void addWordGoingOnFromLast(Pipeline& run, const ParsedInput& parsed) {
+    const std::span syllables = parsed.decomposedSyllables;
+    if (toneAt(parsed.syllableTones, syllables.size() - 1) != 0 ||
+        !fuzzyInitialVariant(syllables.back()).empty()) {
+        return;
+    }
+    // Typed flat, the syllables before it are read as their twins too: zuxya goes on into 主要.
+    const MainDict& dict = run.dict();
+    std::vector<std::vector<std::string>> spellings{{}};
+    for (const Readings& readings : readingsWithTwins(syllables.first(syllables.size() - 1))) {
+        std::vector<std::vector<std::string>> longer;
+        for (const std::vector<std::string>& spelling : spellings) {
+            for (const std::string& reading : readings) {
+                if (longer.size() == kMaxTwinSpellings) break;
+                longer.push_back(spelling);
+                longer.back().push_back(reading);
+            }
+        }
+        spellings = std::move(longer);
+    }
+    EntryIndex word = kNoEntry;
+    for (const std::vector<std::string>& spelling : spellings) {
+        const EntryIndex found =
+            bestWordGoingOn(dict, spelling, syllables.back(), parsed.syllableTones);
+        if (found >= 0 &&
+            (word < 0 || dict.entryAt(found).baseScore() > dict.entryAt(word).baseScore())) {
+            word = found;
+        }
+    }
+    if (word < 0) return;
+    run.results.push_back({.entry = word,
+                           .tier = static_cast<int>(parsed.joinedDecomposed.size()),
+                           .score = dict.entryAt(word).baseScore()});
 }
 
 bool isPair(const MatchResult& composed) {
@@ -158,6 +276,7 @@ void composeWholeInput(Pipeline& run, const ParsedInput& parsed, bool userWordsI
     if (!isComposable(run, parsed)) return;
 
     removeComposed(run.results);
+    addWordGoingOnFromLast(run, parsed);
     auto best = composeCut(run, parsed.decomposedSyllables, parsed.syllableTones);
     const auto otherCut = cutBeforeConsonants(run.state.input.m_pinyinBuf, parsed);
     if (g_config.sylsep && otherCut != parsed.decomposedSyllables) {
@@ -167,28 +286,46 @@ void composeWholeInput(Pipeline& run, const ParsedInput& parsed, bool userWordsI
     if (best) run.results.insert(isPair(*best) ? run.results.end() : run.results.begin(), *best);
 }
 
+// The joined candidate keeps the words that the whole syllables read before the word going on, and
+// gives the letters typed after them only the one syllable they begin. It is no candidate where a
+// word is typed in full: one of all the syllables typed so far (法庭 for fatin), or one that the
+// word going on would break (丈夫 in zhangfus, 那晚 in nawanr). Nor is it one where the words of
+// the whole syllables begin it already: the letters would add only a guess at the next syllable.
 void composeUnfinishedInput(Pipeline& run, const ParsedInput& parsed, bool userWordsInjected) {
     const std::span syllables = parsed.decomposedSyllables;
     const QuanpinParse& parse = run.state.parse;
     if (userWordsInjected || parsed.remainder.empty() || parse.parsedErhua ||
-        parse.parsedSyllables.size() != syllables.size() || syllables.size() < 2) {
+        parse.parsedSyllables.size() != syllables.size() || syllables.size() < 2 ||
+        hasWordOfTypedLength(run)) {
         return;
     }
+    const MainDict& dict = run.dict();
+    const std::span<const int> tones = parsed.syllableTones;
+    const std::optional<WholeReading> reading = readingOfWhole(dict, syllables, tones);
+    if (!reading) return;
+    if (!reading->words.empty()) addHeadWord(run, reading->words.front(), syllables, tones);
+    const std::string read = reading->text();
+    const auto changesReading = [&](const MatchResult& joined) {
+        return read.empty() || !candidateText(dict, joined).starts_with(read);
+    };
     // The index spells a lone w, x or y as it spells the syllables they begin.
     const std::string& typed = parsed.remainder;
     const std::string rest = typed.size() == 1 ? initialStringOfKey(typed.front(), false) : typed;
-    const std::span<const int> tones = parsed.syllableTones;
 
-    const MainDict& dict = run.dict();
     std::optional<MatchResult> best;
     for (std::size_t going = 1; going < syllables.size() && going <= kMaxSyllablesBeforeUnfinished;
          ++going) {
         const std::size_t leftLength = syllables.size() - going;
+        const EntryIndex left = halfOf(dict, join(syllables.first(leftLength)), leftLength);
+        if (left < 0 ||
+            (!read.empty() && !reading->beginsWith(dict.entryAt(left).wordText(), leftLength))) {
+            continue;
+        }
         const std::optional<MatchResult> pair =
-            composeTwoHalves(dict, halfOf(dict, join(syllables.first(leftLength)), leftLength),
-                             bestWordGoingOn(dict, join(syllables.last(going)) + rest, going + 1,
+            composeTwoHalves(dict, left,
+                             bestWordGoingOn(dict, syllables.last(going), rest,
                                              tones.subspan(std::min(leftLength, tones.size()))));
-        if (pair && (!best || pair->score > best->score)) best = pair;
+        if (pair && changesReading(*pair) && (!best || pair->score > best->score)) best = pair;
     }
     if (!best || candidateTexts(dict, run.results).contains(candidateText(dict, *best))) return;
     best->tier = static_cast<int>(parsed.joinedDecomposed.size());

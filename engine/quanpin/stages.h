@@ -20,7 +20,8 @@ void addWordsWithoutLastSyllable(Pipeline& run, const ParsedInput& parsed);
 
 // One candidate of several words, unless a single word covers the input.
 void composeWholeInput(Pipeline& run, const ParsedInput& parsed, bool userWordsInjected);
-// While the last syllable is being typed: 我们公司 for womengongs.
+// While the last syllable is being typed: 我们公司 for womengongs, and the first word of the whole
+// syllables before it, 现在 for xianzaibangongshim.
 void composeUnfinishedInput(Pipeline& run, const ParsedInput& parsed, bool userWordsInjected);
 void addNamePhrases(Pipeline& run, const ParsedInput& parsed);
 

@@ -320,7 +320,11 @@ void addWordsWithoutLastSyllable(Pipeline& run, const ParsedInput& parsed) {
     int added = 0;
     for (MatchResult& result : run.search(join(head))) {
         const DictEntry& entry = run.entryOf(result);
-        if (std::cmp_not_equal(entry.numSyllables(), head.size())) continue;
+        // The search gives the pairs of another cut too, such as 鳕鱼按 for xue yuan.
+        if (!isPlainWord(result) || std::cmp_not_equal(entry.numSyllables(), head.size()) ||
+            !carriesTypedTones(entry, parsed.syllableTones)) {
+            continue;
+        }
         if (!known.insert(entry.wordText())) continue;
         run.results.push_back(std::move(result));
         if (++added == kMaxWords) break;

@@ -66,6 +66,11 @@ constexpr std::string_view kWords = R"(
     视野    shi4-ie3          200  n
     公司    gong1-si1         300  n
     公式    gong1-shi4        100  n
+    丈夫    zhang4-fu         200  n
+    张      zhang1            200  q
+    复苏    fu4-su1           300  v
+    法庭    fa3-ting2         200  n
+    听说    ting1-shuo1       300  v
 )";
 
 class QuanpinTest : public EngineTest {
@@ -138,6 +143,8 @@ TEST_F(QuanpinTest, TypedFlatTheSyllableBeforeYeOrWoFindsItsTwin) {
 TEST_F(QuanpinTest, WordsGoOnIntoTheSyllableBeingTyped) {
     expectFirst({{"womengongs", "我们公司 我们"}, {"womengongvs", "我们公司 我们"}});
     expectLists({{"womengongxs", "我们 我"}});  // No word of gong3 goes on.
+    // Not into a word that breaks one typed in full, nor one that takes ti and n for ting.
+    expectFirst({{"zhangfus", "丈夫"}, {"fatin", "法庭"}});
 }
 
 TEST_F(QuanpinTest, FuzzyInitialsWidenOnlyWhileTheirPairIsOn) {

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/choice.h"
+#include "engine/key_rules.h"
 #include "engine/list_modes.h"
 #include "lexicon/spelling.h"
 #include "tests/engine/engine_fixture.h"
@@ -133,6 +134,31 @@ TEST_F(ShippedWordListTest, QuanpinGivesEverydayTextFirst) {
     EXPECT_EQ(shownFor("riv"), "");
     // The characters for the first syllable, whatever their tones, the commonest first.
     EXPECT_THAT(shownFor("wojintianhenkaixin", 2), "我今天很开心 我");
+}
+
+// While the next syllable is begun, a word typed in full keeps its place: the letters after it are
+// a syllable to come, the last syllable going on, or an erhua. A word that goes on into the letters
+// joins the words before it, and a word of the first syllables stays on the page.
+TEST_F(ShippedWordListTest, AWordTypedInFullStaysFirstWhileTheNextSyllableIsBegun) {
+    expectFirst({
+        {"zhangfus", "丈夫"},
+        {"yibianj", "一边"},
+        {"meiguoz", "美国"},
+        {"chulez", "除了"},
+        {"haizimenz", "孩子们"},
+        {"fatin", "法庭"},
+        {"cantin", "餐厅"},
+        {"shenlon", "神龙"},
+        {"zenmeyon", "怎么"},
+        {"nawanr", "那晚"},
+        {"menkour", "门口"},
+        {"womengongs", "我们公司"},
+    });
+    EXPECT_THAT(
+        splitBySpaces(shownFor("xianzaibangongshim", static_cast<std::size_t>(pageLimit()))),
+        Contains("现在"));
+    // A last syllable that no word ends in goes on into a longer one, also after a flat twin.
+    expectFirst({{"zhiyo", "只有"}, {"naya", "那样"}, {"zuxya", "主要"}});
 }
 
 // Typed flat, a word several times as common as all that is spelled as typed comes first; spelled
