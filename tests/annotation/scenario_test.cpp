@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <thread>
 #include <vector>
 
 #include "base/system.h"
@@ -212,35 +210,11 @@ constexpr DWORD kTypistPausesMs[] = {0, 10, 30, 80};
 // So soon after activation Shift is taken for a part of the switch to the input method.
 constexpr DWORD kShiftSettleMs = 1000;
 
-// Pumps until the document has not changed for a while: the writer waits for modifiers on a timer.
-std::string settledDocument(Scenario& scenario) {
-    constexpr DWORD kQuietMs = 400;
-    std::string document = scenario.document();
-    for (DWORD since = GetTickCount(); GetTickCount() - since < kQuietMs;) {
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-        settle();
-        if (std::string now = scenario.document(); now != document) {
-            document = std::move(now);
-            since = GetTickCount();
-        }
-    }
-    return document;
-}
-
 // The typist is a thread of its own, as a keyboard is: each key arrives when it is struck, whatever
 // the host is doing then, even in the middle of one of the writer's sends.
 std::string typeAhead(Scenario& scenario, const TypedAhead& typed, DWORD pauseMs) {
-    std::atomic<bool> typedAll = false;
-    std::thread typist([&] {
-        for (const std::string& part : typed.parts) {
-            if (&part != &typed.parts.front()) Sleep(pauseMs);
-            queueKeys(part);
-        }
-        typedAll = true;
-    });
-    EXPECT_TRUE(waitUntil([&] { return typedAll.load(); }));
-    typist.join();
-    return settledDocument(scenario);
+    scenario.host().typeAhead(typed.parts, pauseMs);
+    return scenario.document();
 }
 
 // Whatever the user types while an output is written waits for it, and the document ends as if

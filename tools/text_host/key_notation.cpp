@@ -16,9 +16,14 @@ const std::map<std::string_view, WORD> kNamedKeys = {
     {"Down", VK_DOWN},         {"Home", VK_HOME},        {"End", VK_END},
     {"PageUp", VK_PRIOR},      {"PageDown", VK_NEXT},    {"CapsLock", VK_CAPITAL},
     {"Shift", VK_LSHIFT},      {"RShift", VK_RSHIFT},    {"Ctrl", VK_LCONTROL},
-    {"Alt", VK_LMENU},         {"NumPlus", VK_ADD},      {"NumMinus", VK_SUBTRACT},
+    {"Alt", VK_LMENU},         {"RAlt", VK_RMENU},       {"Win", VK_LWIN},
+    {"RWin", VK_RWIN},         {"NumPlus", VK_ADD},      {"NumMinus", VK_SUBTRACT},
     {"NumTimes", VK_MULTIPLY}, {"NumDivide", VK_DIVIDE}, {"NumPoint", VK_DECIMAL},
 };
+
+// The key right of the space bar on many layouts, which the system reports as the left Ctrl and
+// the right Alt together.
+constexpr std::string_view kAltGr = "AltGr";
 
 const std::map<std::string_view, Gesture::Kind> kVerbs = {
     {"Hold", Gesture::Kind::Hold},
@@ -47,13 +52,14 @@ std::vector<WORD> keysOfCharacter(char character) {
     return {VK_LSHIFT, kSymbolKeys[kShiftedSymbols.find(character)]};
 }
 
-WORD keyOfName(std::string_view name) {
-    if (name.size() == 1) return keysOfCharacter(name[0]).back();
+std::vector<WORD> keysOfName(std::string_view name) {
+    if (name.size() == 1) return {keysOfCharacter(name[0]).back()};
     if (name.size() == 4 && name.starts_with("Num") && isAsciiDigit(name.back())) {
-        return static_cast<WORD>(VK_NUMPAD0 + name.back() - '0');
+        return {static_cast<WORD>(VK_NUMPAD0 + name.back() - '0')};
     }
+    if (name == kAltGr) return {VK_LCONTROL, VK_RMENU};
     if (!kNamedKeys.contains(name)) reject(name);
-    return kNamedKeys.at(name);
+    return {kNamedKeys.at(name)};
 }
 
 Gesture parseBracketed(std::string_view text) {
@@ -68,21 +74,31 @@ Gesture parseBracketed(std::string_view text) {
         gesture.number = parseInteger<int>(words.back());
         if (gesture.number < 1) reject(text);
     } else {
-        for (const auto name : split(words.back(), '+')) gesture.keys.push_back(keyOfName(name));
+        for (const auto name : split(words.back(), '+')) {
+            for (const WORD key : keysOfName(name)) gesture.keys.push_back(key);
+        }
     }
     return gesture;
 }
 
 }  // namespace
 
-std::vector<Gesture> parseKeyNotation(std::string_view notation) {
-    std::vector<Gesture> gestures;
+std::vector<std::string_view> splitKeyNotation(std::string_view notation) {
+    std::vector<std::string_view> parts;
     while (!notation.empty()) {
         const std::size_t last = notation[0] == '<' ? notation.find('>') : 0;
         if (last == notation.npos) reject(notation);
-        gestures.push_back(last == 0 ? Gesture{.keys = keysOfCharacter(notation[0])}
-                                     : parseBracketed(notation.substr(1, last - 1)));
+        parts.push_back(notation.substr(0, last + 1));
         notation.remove_prefix(last + 1);
+    }
+    return parts;
+}
+
+std::vector<Gesture> parseKeyNotation(std::string_view notation) {
+    std::vector<Gesture> gestures;
+    for (const std::string_view part : splitKeyNotation(notation)) {
+        gestures.push_back(part.size() == 1 ? Gesture{.keys = keysOfCharacter(part[0])}
+                                            : parseBracketed(part.substr(1, part.size() - 2)));
     }
     return gestures;
 }

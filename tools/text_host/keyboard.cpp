@@ -1,5 +1,7 @@
 #include "tools/text_host/keyboard.h"
 
+#include <algorithm>
+#include <iterator>
 #include <ranges>
 #include <stdexcept>
 
@@ -12,8 +14,10 @@ namespace {
 // Without the flag these would be the numeric keypad's keys of the same name, and Wine
 // would take the right Shift for the left.
 bool isExtended(WORD key) {
-    return (key >= VK_PRIOR && key <= VK_DOWN) || key == VK_DELETE || key == VK_DIVIDE ||
-           key == VK_RSHIFT;
+    constexpr WORD kOthers[] = {VK_DELETE, VK_DIVIDE, VK_RSHIFT, VK_RCONTROL,
+                                VK_RMENU,  VK_LWIN,   VK_RWIN};
+    return (key >= VK_PRIOR && key <= VK_DOWN) ||
+           std::ranges::find(kOthers, key) != std::end(kOthers);
 }
 
 void queueKey(WORD key, DWORD direction) {

@@ -5,15 +5,21 @@
 //
 // ZAVU_HOST_KEY_PATH=keyboard-hook hands the keys to the input method from a keyboard hook.
 // ZAVU_HOST_KEY_RELEASES=hidden shows it the presses of keys only.
+// ZAVU_HOST_TYPIST_PAUSE=MS types each gesture of KEYS that many milliseconds after the one before,
+// from a thread of its own as a keyboard does, without waiting for the editor.
 
 #include <fcntl.h>
 #include <io.h>
 
 #include <cstdio>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
+#include "base/system.h"
 #include "base/text.h"
 #include "tools/text_host/desktop.h"
+#include "tools/text_host/key_notation.h"
 #include "tools/text_host/text_host.h"
 
 namespace zavu::host {
@@ -28,7 +34,13 @@ void runUntilClosed() {
 }
 
 void typeAndReport(TextHost& host, std::string_view keys, const Path& screenshot) {
-    host.type(keys);
+    if (const std::string pause = environmentValue("ZAVU_HOST_TYPIST_PAUSE"); !pause.empty()) {
+        const auto gestures = splitKeyNotation(keys);
+        host.typeAhead(std::vector<std::string>(gestures.begin(), gestures.end()),
+                       parseInteger<unsigned short>(pause));
+    } else {
+        host.type(keys);
+    }
     _setmode(_fileno(stdout), _O_BINARY);
     std::puts(host.editor().text().c_str());
     if (!saveScreenshot(screenshot))

@@ -1,6 +1,10 @@
 #include "tools/text_host/text_host.h"
 
+#include <atomic>
+#include <stdexcept>
+#include <thread>
 #include <tuple>
+#include <utility>
 
 #include "tools/text_host/desktop.h"
 #include "tools/text_host/keyboard.h"
@@ -11,6 +15,8 @@ namespace {
 constexpr TfClientId kClientId = 1;
 // So soon after activation, the input method takes Shift for a leftover of the switch to it.
 constexpr DWORD kShiftIgnoredMs = 1000;
+constexpr DWORD kQuietDocumentMs = 400;
+constexpr DWORD kPollMs = 10;
 
 bool isShiftAlone(const Gesture& gesture) {
     return gesture.keys == std::vector<WORD>{VK_LSHIFT} ||
@@ -39,6 +45,30 @@ void TextHost::type(std::string_view keys) {
                 waitUntil([&] { return GetTickCount() - m_activatedAt > kShiftIgnoredMs; });
         }
         perform(gesture);
+    }
+}
+
+void TextHost::typeAhead(const std::vector<std::string>& parts, DWORD pauseMs) {
+    std::atomic<bool> typedAll = false;
+    std::thread typist([&] {
+        for (const std::string& part : parts) {
+            if (&part != &parts.front()) Sleep(pauseMs);
+            queueKeys(part);
+        }
+        typedAll = true;
+    });
+    const bool typed = waitUntil([&] { return typedAll.load(); });
+    typist.join();
+    if (!typed) throw std::runtime_error("the typist was not done in time");
+
+    std::string document = m_editor.text();
+    for (DWORD since = GetTickCount(); GetTickCount() - since < kQuietDocumentMs;) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, kPollMs, QS_ALLINPUT);
+        settle();
+        if (std::string now = m_editor.text(); now != document) {
+            document = std::move(now);
+            since = GetTickCount();
+        }
     }
 }
 

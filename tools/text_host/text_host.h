@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/file.h"
 #include "tools/text_host/editor.h"
@@ -20,6 +22,11 @@ public:
 
     // Performs the gestures of the key notation, each to its end.
     void type(std::string_view keys);
+    // Queues each part of the key notation a pause after the one before, from a thread of its own
+    // as a keyboard does: each key arrives when it is struck, whatever the host is doing then, even
+    // in the middle of the input method's own typing. Returns once the document has stopped
+    // changing, as the input method may be waiting on a timer for a modifier to come up.
+    void typeAhead(const std::vector<std::string>& parts, DWORD pauseMs);
 
     void activate();
     void deactivate();
