@@ -185,7 +185,7 @@ AnnotationWriter::Replay AnnotationWriter::replayUntilOutput() {
 // The modifiers of a held key are pressed around it, which would not do while the user holds one.
 // Not for ever, though: until the keys have been typed again, every key that follows waits too.
 bool AnnotationWriter::waitForModifiersUp() {
-    constexpr int kModifiers[] = {VK_SHIFT, VK_CONTROL, VK_MENU};
+    constexpr int kModifiers[] = {VK_SHIFT, VK_CONTROL, VK_MENU, VK_LWIN, VK_RWIN};
     const bool held = std::ranges::any_of(kModifiers, [](int key) { return GetKeyState(key) < 0; });
     if (held && ++m_modifierPolls <= kModifierReleaseRounds && exists() &&
         SetTimer(hwnd(), kModifierTimer, kModifierPollMs, nullptr)) {

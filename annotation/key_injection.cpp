@@ -22,10 +22,16 @@ constexpr DWORD kLongestEchoMs = 1000;
 // A host that leaves keys in its queue is not waited for long.
 constexpr DWORD kLongestTurnMs = 200;
 
-constexpr WORD kSidedModifiers[] = {VK_LCONTROL, VK_RCONTROL, VK_LSHIFT, VK_RSHIFT};
+// Let go and pressed again around the input method's keys outside an output. Alt is not: its
+// release alone would open the application's menu.
+constexpr WORD kShiftAndCtrl[] = {VK_LCONTROL, VK_RCONTROL, VK_LSHIFT, VK_RSHIFT};
+// Hidden from the host during an output.
+constexpr WORD kSidedModifiers[] = {VK_LCONTROL, VK_RCONTROL, VK_LSHIFT, VK_RSHIFT,
+                                    VK_LMENU,    VK_RMENU,    VK_LWIN,   VK_RWIN};
 constexpr BYTE kKeyDownBit = 0x80;
 constexpr LPARAM kRightShiftScanCode = 0x36;
 constexpr LPARAM kExtendedKeyFlag = KF_EXTENDED << 16;
+constexpr LPARAM kAltDownFlag = KF_ALTDOWN << 16;
 
 ULONG_PTR markOf(KeyOrigin origin) {
     switch (origin) {
@@ -74,11 +80,28 @@ struct SentEvent {
     DWORD sentAt;
 };
 
-// Only the thread of the framework sends keys and handles them.
-std::deque<SentEvent>& awaitedEvents() {
-    static std::deque<SentEvent> events;
-    return events;
-}
+struct TypedUnit {
+    wchar_t unit;
+    DWORD sentAt;
+};
+
+// What the input method has sent and the thread has not yet taken, oldest first. Only the thread of
+// the framework sends keys and handles them.
+struct InFlight {
+    std::deque<SentEvent> events;  // Those that the key sink awaits.
+    std::deque<TypedUnit> units;   // The characters that the writer has typed.
+
+    static InFlight& current() {
+        static InFlight sent;
+        return sent;
+    }
+    template <typename Sent>
+    static std::deque<Sent>& withoutLost(std::deque<Sent>& sent) {
+        const DWORD now = GetTickCount();
+        while (!sent.empty() && now - sent.front().sentAt > kLongestEchoMs) sent.pop_front();
+        return sent;
+    }
+};
 
 // Typed characters pass the key sink whoever sent them, and a framework that hands keys over from
 // a keyboard hook may never show them, so they are not awaited.
@@ -87,17 +110,41 @@ bool isAwaited(const INPUT& event) {
            !(event.ki.dwFlags & KEYEVENTF_UNICODE);
 }
 
-void awaitEchoes(const INPUT* events, UINT count) {
+bool isWritersCharacter(const KEYBDINPUT& key) {
+    return (key.dwFlags & KEYEVENTF_UNICODE) && !(key.dwFlags & KEYEVENTF_KEYUP) &&
+           originOfMark(key.dwExtraInfo) == KeyOrigin::Writer;
+}
+
+void rememberSent(const INPUT* events, UINT count) {
     const DWORD now = GetTickCount();
     for (const INPUT& event : std::span(events, count)) {
-        if (!isAwaited(event)) continue;
         const KEYBDINPUT& key = event.ki;
-        awaitedEvents().push_back({withoutSide(key.wVk), (key.dwFlags & KEYEVENTF_KEYUP) != 0,
-                                   originOfMark(key.dwExtraInfo), now});
+        if (event.type == INPUT_KEYBOARD && isWritersCharacter(key)) {
+            InFlight::current().units.push_back({static_cast<wchar_t>(key.wScan), now});
+        }
+        if (!isAwaited(event)) continue;
+        InFlight::current().events.push_back({withoutSide(key.wVk),
+                                              (key.dwFlags & KEYEVENTF_KEYUP) != 0,
+                                              originOfMark(key.dwExtraInfo), now});
     }
 }
 
-// The user's Shift and Ctrl while the key state hides them.
+// A typed character comes in the place of the scan code and the flags of any other key, and the
+// system may add the flag of Alt to it when the user holds Alt: a character of the writer's would
+// arrive as another. The writer knows what it typed.
+void restoreTypedUnit(MSG& message) {
+    constexpr auto kAltBit = static_cast<wchar_t>(KF_ALTDOWN);
+    std::deque<TypedUnit>& units = InFlight::withoutLost(InFlight::current().units);
+    const auto carried = static_cast<wchar_t>(HIWORD(message.lParam));
+    const auto typed = std::ranges::find_if(units, [carried](const TypedUnit& sent) {
+        return (sent.unit | kAltBit) == (carried | kAltBit);
+    });
+    if (typed == units.end()) return;
+    message.lParam = MAKELPARAM(LOWORD(message.lParam), typed->unit);
+    units.erase(units.begin(), std::next(typed));
+}
+
+// The user's modifiers while the key state hides them.
 struct UsersModifiers {
     int scopes = 0;
     std::array<bool, std::size(kSidedModifiers)> down{};  // In the order of kSidedModifiers.
@@ -108,8 +155,11 @@ struct UsersModifiers {
     }
     bool isDown(WORD key) const { return down[indexOf(key)]; }
     HeldModifiers held() const {
-        return {.shift = isDown(VK_LSHIFT) || isDown(VK_RSHIFT),
-                .ctrl = isDown(VK_LCONTROL) || isDown(VK_RCONTROL)};
+        return {.leftShift = isDown(VK_LSHIFT),
+                .rightShift = isDown(VK_RSHIFT),
+                .ctrl = isDown(VK_LCONTROL) || isDown(VK_RCONTROL),
+                .alt = isDown(VK_LMENU) || isDown(VK_RMENU),
+                .win = isDown(VK_LWIN) || isDown(VK_RWIN)};
     }
 };
 
@@ -126,8 +176,9 @@ void showInKeyState(const UsersModifiers& modifiers) {
     };
     for (const WORD key : kSidedModifiers) show(key, modifiers.isDown(key));
     const HeldModifiers held = modifiers.held();
-    show(VK_SHIFT, held.shift);
+    show(VK_SHIFT, held.shift());
     show(VK_CONTROL, held.ctrl);
+    show(VK_MENU, held.alt);
     SetKeyboardState(state);
 }
 
@@ -152,7 +203,7 @@ void takeKeysAhead(const std::vector<INPUT>& events) {
 void sendNow(std::vector<INPUT> events) {
     if (events.empty()) return;
     const UINT sent = SendInput(static_cast<UINT>(events.size()), events.data(), sizeof(INPUT));
-    awaitEchoes(events.data(), sent);
+    rememberSent(events.data(), sent);
 }
 
 // The host sees each key alone. Where the key state cannot hide the user's Shift and Ctrl, they are
@@ -176,9 +227,7 @@ void sendAlone(std::vector<INPUT> events) {
 // releases that were passed over count as lost once a later event of the writer's comes.
 KeyOrigin claimKeyEvent(UINT virtualKey, bool released) {
     if (virtualKey == VK_PACKET) return KeyOrigin::User;
-    std::deque<SentEvent>& awaited = awaitedEvents();
-    const DWORD now = GetTickCount();
-    while (!awaited.empty() && now - awaited.front().sentAt > kLongestEchoMs) awaited.pop_front();
+    std::deque<SentEvent>& awaited = InFlight::withoutLost(InFlight::current().events);
     const auto matches = [key = withoutSide(virtualKey), released](const SentEvent& event) {
         return event.virtualKey == key && event.released == released;
     };
@@ -269,20 +318,36 @@ void noteKeyMessage(const MSG& message) {
     noteModifier(static_cast<UINT>(message.wParam), message.lParam, released);
 }
 
+void asKeyAlone(MSG& message) {
+    UINT& kind = message.message;
+    if (kind != WM_KEYDOWN && kind != WM_KEYUP && kind != WM_SYSKEYDOWN && kind != WM_SYSKEYUP) {
+        return;
+    }
+    if (originOfMark(static_cast<ULONG_PTR>(GetMessageExtraInfo())) != KeyOrigin::Writer) return;
+    if (kind == WM_SYSKEYDOWN) kind = WM_KEYDOWN;
+    if (kind == WM_SYSKEYUP) kind = WM_KEYUP;
+    if (message.wParam != VK_PACKET) {
+        message.lParam &= ~kAltDownFlag;
+    } else if (kind == WM_KEYDOWN) {
+        restoreTypedUnit(message);
+    }
+}
+
 std::optional<WORD> sidedModifier(UINT virtualKey, LPARAM flags) {
     switch (virtualKey) {
-        case VK_LSHIFT:
-        case VK_RSHIFT:
-        case VK_LCONTROL:
-        case VK_RCONTROL:
-            return static_cast<WORD>(virtualKey);
         case VK_SHIFT:
             return ((flags >> 16) & 0xFF) == kRightShiftScanCode ? VK_RSHIFT : VK_LSHIFT;
         case VK_CONTROL:
             return (flags & kExtendedKeyFlag) ? VK_RCONTROL : VK_LCONTROL;
+        case VK_MENU:
+            return (flags & kExtendedKeyFlag) ? VK_RMENU : VK_LMENU;
         default:
-            return std::nullopt;
+            break;
     }
+    if (std::ranges::find(kSidedModifiers, virtualKey) == std::end(kSidedModifiers)) {
+        return std::nullopt;
+    }
+    return static_cast<WORD>(virtualKey);
 }
 
 KeyOrigin KeyOriginReader::test(const KeyStroke& stroke) {
@@ -311,7 +376,7 @@ bool KeyOriginReader::Tested::isOf(const KeyStroke& other) const {
 
 std::vector<WORD> modifiersDown() {
     std::vector<WORD> held;
-    for (const WORD key : kSidedModifiers) {
+    for (const WORD key : kShiftAndCtrl) {
         if (GetKeyState(key) < 0) held.push_back(key);
     }
     return held;
@@ -338,6 +403,7 @@ void sendReplayedKey(const HeldKey& key) {
     if (key.shift) modifiers.push_back(VK_LSHIFT);
     if (key.ctrl) modifiers.push_back(VK_LCONTROL);
     if (key.alt) modifiers.push_back(VK_LMENU);
+    if (key.win) modifiers.push_back(VK_LWIN);
     std::vector<INPUT> events;
     for (const WORD modifier : modifiers) events.push_back(replayEvent(modifier, 0));
     events.push_back(replayEvent(key.virtualKey, 0));

@@ -58,8 +58,8 @@ public:
     KeyOrigin handle(const KeyStroke& stroke);
 
 private:
-    // Takes the event from those awaited, and notes a Shift or Ctrl of the user's for the key state
-    // that an output hides (ModifiersHidden).
+    // Takes the event from those awaited, and notes a modifier of the user's for the key state that
+    // an output hides (ModifiersHidden).
     KeyOrigin claim(const KeyStroke& stroke);
 
     struct Tested {
@@ -72,12 +72,12 @@ private:
     std::optional<Tested> m_tested;
 };
 
-// While one lives, the host takes the keys that the input method sends as if no Shift or Ctrl were
-// down, and the user's own stay as the user holds them. No modifier is let go and pressed again:
-// another thread's key could come between the events of one send, and a release of the user's
-// between them would leave the modifier down for good. Instead the thread's key state shows none
-// while each key is sent and as it comes back, and at the end it shows again what the user's own
-// events left, each of which is noted as it comes.
+// While one lives, the host takes the keys that the input method sends as if no modifier were
+// down (Shift, Ctrl, Alt or a Windows key), and the user's own stay as the user holds them. No
+// modifier is let go and pressed again: another thread's key could come between the events of one
+// send, and a release of the user's between them would leave the modifier down for good. Instead
+// the thread's key state shows none while each key is sent and as it comes back, and at the end it
+// shows again what the user's own events left, each of which is noted as it comes.
 class ModifiersHidden {
 public:
     ModifiersHidden();
@@ -90,18 +90,28 @@ public:
 void hideModifiersFromHost();
 
 struct HeldModifiers {
-    bool shift = false;
+    bool leftShift = false;
+    bool rightShift = false;
     bool ctrl = false;
+    bool alt = false;
+    bool win = false;  // Either Windows key.
+
+    bool shift() const { return leftShift || rightShift; }
+    bool operator==(const HeldModifiers&) const = default;
 };
 // What the user holds while the key state hides it; nothing while it does not.
 std::optional<HeldModifiers> usersHiddenModifiers();
 // A key message that the thread has taken, whether or not the key sink has seen it: a framework
 // may show the input method no releases.
 void noteKeyMessage(const MSG& message);
+// The system makes a key struck while Alt is down a system key, as it sends it on: the host would
+// take a key of the input method's own for a shortcut or a menu's key. Such a key that the thread
+// has taken is turned back into the key alone before the host sees it.
+void asKeyAlone(MSG& message);
 
-// The side of a Shift or Ctrl from its event: the right Shift by its scan code, the right Ctrl by
-// its extended flag. The key state would not do: a framework that hands keys over from a keyboard
-// hook asks before the key being pressed is in it.
+// The side of a modifier from its event: the right Shift by its scan code, the right Ctrl and the
+// right Alt by their extended flag. The key state would not do: a framework that hands keys over
+// from a keyboard hook asks before the key being pressed is in it.
 std::optional<WORD> sidedModifier(UINT virtualKey, LPARAM flags);
 
 // The Shift and Ctrl keys that are down, each by its side: pressing the left Shift again for a
@@ -124,6 +134,7 @@ struct HeldKey {
     bool shift = false;
     bool ctrl = false;
     bool alt = false;
+    bool win = false;
 };
 // As from the keyboard itself, so that it is typed through the input method, with its modifiers
 // pressed before it and released after it.

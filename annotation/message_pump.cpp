@@ -23,6 +23,7 @@ Drained drainMessages() {
             return Drained::Quit;
         }
         noteKeyMessage(message);
+        asKeyAlone(message);
         TranslateMessage(&message);
         DispatchMessageW(&message);
         drained = Drained::Messages;

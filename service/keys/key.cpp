@@ -18,6 +18,13 @@ char Key::character() const {
     return '\0';
 }
 
+void Key::takeModifiers(const HeldModifiers& held) {
+    shift = held.shift();
+    ctrl = held.ctrl;
+    alt = held.alt;
+    win = held.win;
+}
+
 KeyResult runStages(std::span<const KeyStage> stages, ZAVUTip& tip, const Key& key) {
     for (const KeyStage stage : stages) {
         if (const KeyResult result = stage(tip, key); result != KeyResult::Next) return result;

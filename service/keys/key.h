@@ -21,6 +21,7 @@ struct Key {
     bool shift = false;
     bool ctrl = false;
     bool alt = false;
+    bool win = false;  // Either Windows key.
     KeyOrigin origin = KeyOrigin::User;
     LPARAM flags = 0;  // Repeat count, scan code and flags, as the key's message has them.
 
@@ -29,14 +30,21 @@ struct Key {
                 .shift = isKeyDown(VK_SHIFT),
                 .ctrl = isKeyDown(VK_CONTROL),
                 .alt = isKeyDown(VK_MENU),
+                .win = isKeyDown(VK_LWIN) || isKeyDown(VK_RWIN),
                 .flags = flags};
     }
+    // The modifiers that the user holds, for the key state that does not show them.
+    void takeModifiers(const HeldModifiers& held);
 
     bool isLetter() const { return vk >= 'A' && vk <= 'Z'; }
     bool isDigit() const { return vk >= '0' && vk <= '9'; }
     bool isShiftKey() const { return vk == VK_SHIFT || vk == VK_LSHIFT || vk == VK_RSHIFT; }
     bool isCtrlKey() const { return vk == VK_CONTROL || vk == VK_LCONTROL || vk == VK_RCONTROL; }
     bool isModifier() const { return isShiftKey() || isCtrlKey(); }
+    // Alt and the Windows keys, which act with the key that they are held with.
+    bool isChordModifier() const {
+        return vk == VK_MENU || vk == VK_LMENU || vk == VK_RMENU || vk == VK_LWIN || vk == VK_RWIN;
+    }
     KeyStroke stroke(bool released) const { return {vk, released, flags}; }
     // The input method's own, which acts for nobody: the user's keys and those typed again do.
     bool isWriters() const { return origin == KeyOrigin::Writer; }

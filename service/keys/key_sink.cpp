@@ -21,12 +21,8 @@ KeyResult passWhileInactive(ZAVUTip& tip, const Key&) {
     return tip.activated ? KeyResult::Next : KeyResult::Pass;
 }
 
-bool isAltKey(UINT vk) {
-    return vk == VK_MENU || vk == VK_LMENU || vk == VK_RMENU;
-}
-
-// The host takes each key and character of the writer's as if no modifier were down: a Shift or
-// Ctrl that the user pressed while it was on its way would turn a move into a selection.
+// The host takes each key and character of the writer's as if no modifier were down: one that the
+// user pressed while it was on its way would turn a move into a selection or a shortcut.
 KeyResult showWritersKeyAlone(ZAVUTip& tip, const Key& key) {
     if (tip.annotation.rubyBusy && (key.isWriters() || key.vk == VK_PACKET)) {
         hideModifiersFromHost();
@@ -45,7 +41,7 @@ KeyResult eatOwnModifierStroke(ZAVUTip&, const Key& key) {
 // Shift and Ctrl go on to be tracked; what they do alone waits as well (modifier_keys.cpp).
 KeyResult testKeyDuringAnnotation(ZAVUTip& tip, const Key& key) {
     AnnotationState& annotation = tip.annotation;
-    if (key.origin == KeyOrigin::Replay && !key.isModifier() && !isAltKey(key.vk)) {
+    if (key.origin == KeyOrigin::Replay && !key.isModifier() && !key.isChordModifier()) {
         ++annotation.replayedKeysSeen;
     }
     if (annotation.rubyBusy && key.isWriters()) {
@@ -60,9 +56,11 @@ KeyResult keyDuringAnnotation(ZAVUTip& tip, const Key& key) {
     AnnotationState& annotation = tip.annotation;
     if (annotation.rubyBusy && key.isWriters()) return KeyResult::Pass;
     if (!annotation.holdsBack(key.origin) || key.isModifier()) return KeyResult::Next;
-    // Alt alone would open the application's menu in the middle of the output.
-    if (!isAltKey(key.vk)) {
-        annotation.heldKeys.push_back({static_cast<WORD>(key.vk), key.shift, key.ctrl, key.alt});
+    // Alt alone would open the application's menu in the middle of the output. It and a Windows
+    // key go with the key that they are held with when that is typed again.
+    if (!key.isChordModifier()) {
+        annotation.heldKeys.push_back(
+            {static_cast<WORD>(key.vk), key.shift, key.ctrl, key.alt, key.win});
     }
     return KeyResult::Eat;
 }
@@ -157,8 +155,7 @@ Key withKeypadDigitAsDigit(Key key) {
 Key withOrigin(Key key, KeyOrigin origin) {
     key.origin = origin;
     if (const auto held = usersHiddenModifiers(); held && origin != KeyOrigin::Writer) {
-        key.shift = held->shift;
-        key.ctrl = held->ctrl;
+        key.takeModifiers(*held);
     }
     return key;
 }

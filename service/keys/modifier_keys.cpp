@@ -15,7 +15,7 @@ constexpr DWORD kSettleTimeMs = 1000;
 
 void pressShift(ZAVUTip& tip, const Key& key) {
     const bool justActivated = GetTickCount() - tip.activateTick < kSettleTimeMs;
-    const bool inChord = key.alt || key.ctrl || isKeyDown(VK_LWIN) || isKeyDown(VK_RWIN);
+    const bool inChord = key.alt || key.ctrl || key.win;
     tip.modifiers.shiftAlone = !justActivated && !inChord;
     tip.modifiers.shiftIsLeft = sidedModifier(key.vk, key.flags) == VK_LSHIFT;
 }

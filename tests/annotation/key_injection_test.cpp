@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -11,8 +12,13 @@ namespace {
 constexpr LPARAM kLeftShiftFlags = 0x2A << 16;
 constexpr LPARAM kRightShiftFlags = 0x36 << 16;
 constexpr LPARAM kRightCtrlFlags = (0x1D << 16) | (1 << 24);
+constexpr LPARAM kLeftAltFlags = 0x38 << 16;
+constexpr LPARAM kRightAltFlags = (0x38 << 16) | (1 << 24);
+constexpr WORD kModifierKeys[] = {VK_SHIFT,    VK_LSHIFT,   VK_RSHIFT, VK_CONTROL,
+                                  VK_LCONTROL, VK_RCONTROL, VK_MENU,   VK_LMENU,
+                                  VK_RMENU,    VK_LWIN,     VK_RWIN};
 
-bool isDown(int key) {
+bool isDown(WORD key) {
     return GetKeyState(key) < 0;
 }
 
@@ -20,9 +26,7 @@ bool isDown(int key) {
 void setKeyState(std::initializer_list<WORD> down) {
     BYTE state[256];
     ASSERT_TRUE(GetKeyboardState(state));
-    for (const WORD key : {VK_SHIFT, VK_LSHIFT, VK_RSHIFT, VK_CONTROL, VK_LCONTROL, VK_RCONTROL}) {
-        state[key] &= 0x7F;
-    }
+    for (const WORD key : kModifierKeys) state[key] &= 0x7F;
     for (const WORD key : down) state[key] |= 0x80;
     SetKeyboardState(state);
 }
@@ -37,6 +41,9 @@ TEST(SidedModifier, TellsTheSideFromTheEventAlone) {
     EXPECT_EQ(sidedModifier(VK_CONTROL, 0x1D << 16), VK_LCONTROL);
     EXPECT_EQ(sidedModifier(VK_CONTROL, kRightCtrlFlags), VK_RCONTROL);
     EXPECT_EQ(sidedModifier(VK_RSHIFT, 0), VK_RSHIFT);
+    EXPECT_EQ(sidedModifier(VK_MENU, kLeftAltFlags), VK_LMENU);
+    EXPECT_EQ(sidedModifier(VK_MENU, kRightAltFlags), VK_RMENU);
+    EXPECT_EQ(sidedModifier(VK_RWIN, 0), VK_RWIN);
     EXPECT_EQ(sidedModifier('A', kRightShiftFlags), std::nullopt);
 }
 
@@ -47,58 +54,80 @@ TEST(ModifiersHidden, ShowTheUsersModifiersAgainAsTheirEventsLeftThem) {
         const char* name;
         std::initializer_list<WORD> heldBefore;
         std::function<void(KeyOriginReader&)> duringOutput;
-        bool shiftAfter;
-        bool ctrlAfter;
+        std::initializer_list<WORD> heldAfter;
     };
     const Case cases[] = {
-        {"Shift held throughout", {VK_SHIFT, VK_LSHIFT}, [](KeyOriginReader&) {}, true, false},
+        {"Shift held throughout",
+         {VK_SHIFT, VK_LSHIFT},
+         [](KeyOriginReader&) {},
+         {VK_SHIFT, VK_LSHIFT}},
         {"Shift let go, seen by the key sink",
          {VK_SHIFT, VK_LSHIFT},
          [](KeyOriginReader& reader) {
              reader.test({VK_SHIFT, true, kLeftShiftFlags});
          },
-         false,
-         false},
+         {}},
         {"Shift let go, seen only as a message",
          {VK_SHIFT, VK_RSHIFT},
          [](KeyOriginReader&) { noteKeyMessage(keyMessage(WM_KEYUP, VK_SHIFT, kRightShiftFlags)); },
-         false,
-         false},
+         {}},
         {"Shift let go and pressed again",
          {VK_SHIFT, VK_LSHIFT},
          [](KeyOriginReader& reader) {
              noteKeyMessage(keyMessage(WM_KEYUP, VK_SHIFT, kLeftShiftFlags));
              reader.test({VK_SHIFT, false, kLeftShiftFlags});
          },
-         true,
-         false},
+         {VK_SHIFT, VK_LSHIFT}},
         {"the right Ctrl pressed",
          {},
          [](KeyOriginReader& reader) {
              reader.test({VK_CONTROL, false, kRightCtrlFlags});
          },
-         false,
-         true},
+         {VK_CONTROL, VK_RCONTROL}},
+        {"Alt let go, seen only as a system key's message",
+         {VK_MENU, VK_LMENU},
+         [](KeyOriginReader&) {
+             noteKeyMessage(keyMessage(WM_SYSKEYUP, VK_MENU, kLeftAltFlags | (KF_ALTDOWN << 16)));
+         },
+         {}},
+        {"AltGr pressed, which is the left Ctrl with the right Alt",
+         {},
+         [](KeyOriginReader& reader) {
+             reader.test({VK_CONTROL, false, 0x1D << 16});
+             reader.test({VK_MENU, false, kRightAltFlags});
+         },
+         {VK_CONTROL, VK_LCONTROL, VK_MENU, VK_RMENU}},
+        {"the left Windows key held and the right one pressed",
+         {VK_LWIN},
+         [](KeyOriginReader& reader) {
+             reader.test({VK_RWIN, false, 0x5C << 16});
+         },
+         {VK_LWIN, VK_RWIN}},
     };
-    for (const auto& [name, heldBefore, duringOutput, shiftAfter, ctrlAfter] : cases) {
+    for (const auto& [name, heldBefore, duringOutput, heldAfter] : cases) {
         SCOPED_TRACE(name);
+        const auto downAfter = [&heldAfter](WORD key) {
+            return std::ranges::count(heldAfter, key) > 0;
+        };
+        const auto noneDown = [] { return std::ranges::none_of(kModifierKeys, isDown); };
         setKeyState(heldBefore);
         {
             const ModifiersHidden hidden;
             hideModifiersFromHost();
-            EXPECT_FALSE(isDown(VK_SHIFT) || isDown(VK_CONTROL) || isDown(VK_LSHIFT));
+            EXPECT_TRUE(noneDown());
             KeyOriginReader reader;
             duringOutput(reader);
             hideModifiersFromHost();
-            EXPECT_FALSE(isDown(VK_SHIFT) || isDown(VK_CONTROL));
+            EXPECT_TRUE(noneDown());
             const auto held = usersHiddenModifiers();
             ASSERT_TRUE(held);
-            EXPECT_EQ(held->shift, shiftAfter);
-            EXPECT_EQ(held->ctrl, ctrlAfter);
+            EXPECT_EQ(*held, (HeldModifiers{.leftShift = downAfter(VK_LSHIFT),
+                                            .rightShift = downAfter(VK_RSHIFT),
+                                            .ctrl = downAfter(VK_CONTROL),
+                                            .alt = downAfter(VK_MENU),
+                                            .win = downAfter(VK_LWIN) || downAfter(VK_RWIN)}));
         }
-        EXPECT_EQ(isDown(VK_SHIFT), shiftAfter);
-        EXPECT_EQ(isDown(VK_CONTROL), ctrlAfter);
-        EXPECT_EQ(isDown(VK_RCONTROL), ctrlAfter);
+        for (const WORD key : kModifierKeys) EXPECT_EQ(isDown(key), downAfter(key)) << key;
         EXPECT_FALSE(usersHiddenModifiers());
     }
     setKeyState({});
