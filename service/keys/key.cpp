@@ -23,6 +23,14 @@ void Key::takeModifiers(const HeldModifiers& held) {
     ctrl = held.ctrl;
     alt = held.alt;
     win = held.win;
+    if (const auto other = otherShiftKey()) {
+        otherShift = *other == VK_LSHIFT ? held.leftShift : held.rightShift;
+    }
+}
+
+std::optional<WORD> Key::otherShiftKey() const {
+    if (!isShiftKey()) return std::nullopt;
+    return sidedModifier(vk, flags) == VK_LSHIFT ? VK_RSHIFT : VK_LSHIFT;
 }
 
 KeyResult runStages(std::span<const KeyStage> stages, ZAVUTip& tip, const Key& key) {

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <span>
 
 #include "annotation/key_injection.h"
@@ -21,17 +22,20 @@ struct Key {
     bool shift = false;
     bool ctrl = false;
     bool alt = false;
-    bool win = false;  // Either Windows key.
+    bool win = false;         // Either Windows key.
+    bool otherShift = false;  // For a Shift key: the Shift key of the other side is down.
     KeyOrigin origin = KeyOrigin::User;
     LPARAM flags = 0;  // Repeat count, scan code and flags, as the key's message has them.
 
     static Key now(UINT vk, LPARAM flags = 0) {
-        return {.vk = vk,
+        Key key{.vk = vk,
                 .shift = isKeyDown(VK_SHIFT),
                 .ctrl = isKeyDown(VK_CONTROL),
                 .alt = isKeyDown(VK_MENU),
                 .win = isKeyDown(VK_LWIN) || isKeyDown(VK_RWIN),
                 .flags = flags};
+        if (const auto other = key.otherShiftKey()) key.otherShift = isKeyDown(*other);
+        return key;
     }
     // The modifiers that the user holds, for the key state that does not show them.
     void takeModifiers(const HeldModifiers& held);
@@ -45,6 +49,9 @@ struct Key {
     bool isChordModifier() const {
         return vk == VK_MENU || vk == VK_LMENU || vk == VK_RMENU || vk == VK_LWIN || vk == VK_RWIN;
     }
+    // A key held down long enough that the keyboard strikes it again.
+    bool isRepeat() const { return (flags & (KF_REPEAT << 16)) != 0; }
+    std::optional<WORD> otherShiftKey() const;
     KeyStroke stroke(bool released) const { return {vk, released, flags}; }
     // The input method's own, which acts for nobody: the user's keys and those typed again do.
     bool isWriters() const { return origin == KeyOrigin::Writer; }

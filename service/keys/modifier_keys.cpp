@@ -13,10 +13,13 @@ namespace {
 // The Shift of the shortcut that switched to this input method is still on its way.
 constexpr DWORD kSettleTimeMs = 1000;
 
+// Both Shift keys down together are no Shift pressed alone, whichever comes up first. Nor is a
+// Shift that the keyboard strikes again while it is held after such a chord.
 void pressShift(ZAVUTip& tip, const Key& key) {
     const bool justActivated = GetTickCount() - tip.activateTick < kSettleTimeMs;
-    const bool inChord = key.alt || key.ctrl || key.win;
-    tip.modifiers.shiftAlone = !justActivated && !inChord;
+    const bool inChord = key.alt || key.ctrl || key.win || key.otherShift;
+    const bool alone = key.isRepeat() ? tip.modifiers.shiftAlone : !justActivated;
+    tip.modifiers.shiftAlone = alone && !inChord;
     tip.modifiers.shiftIsLeft = sidedModifier(key.vk, key.flags) == VK_LSHIFT;
 }
 

@@ -246,10 +246,11 @@ TEST(DuringAnOutput, TypingAheadGivesWhatTypingSlowlyGives) {
         {{"<Space>", kZhongGuo}, false, "nihao<Space><Enter>"},
         {{"<Space>", kZhongGuo}, false, "<Shift>hello<Shift><Enter>"},
         {{"<Space>", kZhongGuo}, false, kAboveCharacters + kNiHao + "<Enter>"},
-        // Alt tapped, which would make the writer's keys system keys, and AltGr (the left Ctrl with
-        // the right Alt) with a Windows key.
+        // Alt tapped, which would make the writer's keys system keys, AltGr (the left Ctrl with the
+        // right Alt) and a Windows key, and both Shifts together, which are no Shift alone.
         {{"<Space>", "<Hold Alt>", "<Release Alt>", "a<Enter>"}},
         {{"<Space>", "<Hold AltGr>", "<Hold Win>", "<Release AltGr>", "<Release Win>", "a<Enter>"}},
+        {{"<Space>", "<Hold Shift><Hold RShift>", "<Release Shift><Release RShift>", "!"}, true},
     };
     for (const ControlKind control : {ControlKind::Edit, ControlKind::RichEdit}) {
         for (const std::string& mode : {kAboveCharacters, kAboveWord}) {

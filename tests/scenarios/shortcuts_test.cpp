@@ -29,6 +29,25 @@ TEST(ShiftAlone, PicksTheSecondOrThirdRow) {
     }
 }
 
+// Nor are both Shift keys together, whichever comes up first, nor the one that the keyboard strikes
+// again while it is held after them.
+TEST(ShiftAlone, BothShiftsTogetherAreNoShiftAlone) {
+    for (const std::string path : {"message-hook", "keyboard-hook"}) {
+        SCOPED_TRACE(path);
+        const ScopedVariable keyPath("ZAVU_HOST_KEY_PATH", path);
+        expectDocuments(
+            {},
+            {
+                {"<Hold Shift><Hold RShift><Release Shift><Release RShift>nihao<Space>", "你好"},
+                {"<Hold RShift><Hold Shift><Release Shift><Release RShift>nihao<Space>", "你好"},
+                {"<Hold Shift><Hold RShift><Release RShift><Hold Shift><Release Shift>nihao "
+                 "<Shift>nihao ",
+                 "你好nihao "},
+                {"zhongguo<Hold Shift><Hold RShift><Release RShift><Release Shift><Space>", "中国"},
+            });
+    }
+}
+
 TEST(CtrlAlone, HidesAndRestoresTheList) {
     Scenario scenario({.config = {.hotkeys_default = true}});
     scenario.type("hao<Ctrl>");
