@@ -73,6 +73,30 @@ UINT withoutSide(UINT virtualKey) {
     }
 }
 
+// The user's modifiers while the key state hides them.
+struct UsersModifiers {
+    int scopes = 0;
+    std::array<bool, std::size(kSidedModifiers)> down{};  // In the order of kSidedModifiers.
+
+    static std::size_t indexOf(WORD key) {
+        return static_cast<std::size_t>(std::ranges::find(kSidedModifiers, key) -
+                                        std::begin(kSidedModifiers));
+    }
+    bool isDown(WORD key) const { return down[indexOf(key)]; }
+    HeldModifiers held() const {
+        return {.leftShift = isDown(VK_LSHIFT),
+                .rightShift = isDown(VK_RSHIFT),
+                .ctrl = isDown(VK_LCONTROL) || isDown(VK_RCONTROL),
+                .alt = isDown(VK_LMENU) || isDown(VK_RMENU),
+                .win = isDown(VK_LWIN) || isDown(VK_RWIN)};
+    }
+};
+
+UsersModifiers& usersModifiers() {
+    static UsersModifiers modifiers;
+    return modifiers;
+}
+
 struct SentEvent {
     UINT virtualKey;
     bool released;
@@ -89,7 +113,9 @@ struct TypedUnit {
 // the framework sends keys and handles them.
 struct InFlight {
     std::deque<SentEvent> events;  // Those that the key sink awaits.
-    std::deque<TypedUnit> units;   // The characters that the writer has typed.
+    // The characters that the writer has typed during an output. Those that come later are not
+    // the writer's pump's to take, nor are those of text committed by keystrokes.
+    std::deque<TypedUnit> units;
 
     static InFlight& current() {
         static InFlight sent;
@@ -119,7 +145,8 @@ void rememberSent(const INPUT* events, UINT count) {
     const DWORD now = GetTickCount();
     for (const INPUT& event : std::span(events, count)) {
         const KEYBDINPUT& key = event.ki;
-        if (event.type == INPUT_KEYBOARD && isWritersCharacter(key)) {
+        if (usersModifiers().scopes > 0 && event.type == INPUT_KEYBOARD &&
+            isWritersCharacter(key)) {
             InFlight::current().units.push_back({static_cast<wchar_t>(key.wScan), now});
         }
         if (!isAwaited(event)) continue;
@@ -142,30 +169,6 @@ void restoreTypedUnit(MSG& message) {
     if (typed == units.end()) return;
     message.lParam = MAKELPARAM(LOWORD(message.lParam), typed->unit);
     units.erase(units.begin(), std::next(typed));
-}
-
-// The user's modifiers while the key state hides them.
-struct UsersModifiers {
-    int scopes = 0;
-    std::array<bool, std::size(kSidedModifiers)> down{};  // In the order of kSidedModifiers.
-
-    static std::size_t indexOf(WORD key) {
-        return static_cast<std::size_t>(std::ranges::find(kSidedModifiers, key) -
-                                        std::begin(kSidedModifiers));
-    }
-    bool isDown(WORD key) const { return down[indexOf(key)]; }
-    HeldModifiers held() const {
-        return {.leftShift = isDown(VK_LSHIFT),
-                .rightShift = isDown(VK_RSHIFT),
-                .ctrl = isDown(VK_LCONTROL) || isDown(VK_RCONTROL),
-                .alt = isDown(VK_LMENU) || isDown(VK_RMENU),
-                .win = isDown(VK_LWIN) || isDown(VK_RWIN)};
-    }
-};
-
-UsersModifiers& usersModifiers() {
-    static UsersModifiers modifiers;
-    return modifiers;
 }
 
 void showInKeyState(const UsersModifiers& modifiers) {
@@ -297,7 +300,9 @@ ModifiersHidden::ModifiersHidden() {
 
 ModifiersHidden::~ModifiersHidden() {
     UsersModifiers& modifiers = usersModifiers();
-    if (--modifiers.scopes == 0) showInKeyState(modifiers);
+    if (--modifiers.scopes > 0) return;
+    showInKeyState(modifiers);
+    InFlight::current().units.clear();
 }
 
 void hideModifiersFromHost() {
