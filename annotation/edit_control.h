@@ -3,6 +3,8 @@
 #include <windows.h>
 
 #include <optional>
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "annotation/ruby_cells.h"
@@ -21,8 +23,21 @@ public:
     int selectionStart() const;
     // Of the caret's line; negative when the control does not say.
     int lineStart() const;
+    // Of the caret's line, without its end.
+    int lineLength() const;
     bool caretAtLineEnd() const;
+    bool hasTextBeforeCaret() const;
+    // In pixels from the start of the caret's line, whichever part of the line is in view.
+    std::optional<int> caretOffsetInLine() const;
     LineKind lineAbove() const;
+
+    // A line that is too long for the control goes on below it on the screen, where Home, End, Up
+    // and Down take it for a line of its own.
+    bool wrapsLines() const;
+    // How many of the cells, from the first, go on a pair of lines before either line would pass
+    // the right edge of the text: the pair that the caret ends, or one of new lines. All of them in
+    // a control that does not wrap its lines.
+    std::size_t cellsThatFit(std::span<const RubyText> cells, bool onNewLines) const;
 
     bool fontHasGlyph(wchar_t unit) const;
     // In pixels; 0 when it cannot be measured.
@@ -32,15 +47,20 @@ public:
     void insertAt(int position, std::wstring_view text) const;
 
 private:
-    EditControl(HWND window, bool isRichEditD2D)
-        : m_window(window), m_isRichEditD2D(isRichEditD2D) {}
+    EditControl(HWND window, bool isRichEdit, bool isRichEditD2D)
+        : m_window(window), m_isRichEdit(isRichEdit), m_isRichEditD2D(isRichEditD2D) {}
 
     int ask(UINT message, WPARAM wParam = 0, const void* data = nullptr) const;
+    int caretLine() const;
+    std::optional<POINT> positionOf(int character) const;
+    // Nothing when there is no such line or it cannot be read.
+    std::optional<std::wstring> lineText(int line) const;
     Font createDefaultFormatFont(HDC dc) const;
-    template <typename Measure>
-    int measureWithFont(int withoutDc, Measure measure) const;
+    template <typename Result, typename Measure>
+    Result measureWithFont(Result withoutDc, Measure measure) const;
 
     HWND m_window;
+    bool m_isRichEdit;
     bool m_isRichEditD2D;
 };
 

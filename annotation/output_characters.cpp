@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <utility>
@@ -42,7 +43,8 @@ private:
     // Returns where the caret was before.
     CaretProbe goUp() const;
     void goBackDown(const CaretTrack& track) const;
-    void openLineBelow() const;
+    // Goes that many columns back first.
+    void openLineBelow(int lefts) const;
     void pressEndIfWasAtEnd(DWORD waitMs) const;
     void logVerdict(const CaretTrack& track, bool openedLine) const;
 
@@ -75,6 +77,10 @@ void CharacterOutput::write(bool newGroup) {
 }
 
 void CharacterOutput::insertAboveCaretLine() {
+    // The user's text before the caret stays on its line, and the pair goes below it.
+    if (m_control->hasTextBeforeCaret()) {
+        m_control->insertAt(m_control->lineStart() + m_control->lineLength(), L"\n");
+    }
     const int caret = m_control->selectionStart();
     const int reportedStart = m_control->lineStart();
     const int lineStart = reportedStart < 0 ? caret : reportedStart;
@@ -90,6 +96,8 @@ void CharacterOutput::insertAboveCaretLine() {
 // With `opensLine` the caret's line becomes the pinyin line.
 void CharacterOutput::typeBothLines(bool opensLine) {
     const bool navigates = !isRubyNoArrows();
+    // The pinyin line begins where the caret is: not after text of the user's.
+    if (navigates && opensLine && m_control->hasTextBeforeCaret()) openLineBelow(0);
     const auto beforeUp = navigates && !opensLine ? std::optional(goUp()) : std::nullopt;
     logRubyCaret(opensLine ? "batch-new" : "batch-UP", 0, 1);
     logDocumentTail("up");
@@ -106,7 +114,7 @@ void CharacterOutput::typeBothLines(bool opensLine) {
         opensLine = true;
     }
 
-    if (navigates && opensLine) openLineBelow();
+    if (navigates && opensLine) openLineBelow(m_pinyinUnits);
     if (navigates && !opensLine) goBackDown(track);
     logRubyCaret(opensLine ? "batch-ENTER" : "batch-DOWN", 0, 2);
     logDocumentTail("down");
@@ -134,9 +142,9 @@ void CharacterOutput::goBackDown(const CaretTrack& track) const {
     pressEndIfWasAtEnd(kEndBelowMs);
 }
 
-void CharacterOutput::openLineBelow() const {
+void CharacterOutput::openLineBelow(int lefts) const {
     const auto before = systemCaret();
-    m_session.pressEnterAfter(VK_LEFT, m_pinyinUnits, true);
+    m_session.pressEnterAfter(VK_LEFT, lefts, true);
     pumpUntil(Pace::Relaxed, kEnterMs, [&](const PumpRound&) {
         const auto now = systemCaret();
         return before && now && now->y > before->y + kNewLinePixels;
@@ -172,13 +180,27 @@ void outputRubyCharsBatch(RubySession& session, const std::string& chars,
     const auto control = EditControl::focused();
     const bool engAvailable = !control || control->fontHasGlyph(L'ŋ');
     debugLog("RUBY font ng=%d", engAvailable);
-    RubyText lines =
-        pinyin.empty() ? blankAbove(chars, kEnSpace) : characterLines(chars, pinyin, engAvailable);
-    outputRubyLines(session, std::move(lines), session.beginsNewGroup());
+    const std::vector<RubyText> cells = pinyin.empty()
+                                            ? std::vector{blankAbove(chars, kEnSpace)}
+                                            : characterCells(chars, pinyin, engAvailable);
+    outputRubyLines(session, cells, session.beginsNewGroup());
 }
 
-void outputRubyLines(RubySession& session, RubyText lines, bool newGroup) {
-    CharacterOutput(session, std::move(lines)).write(newGroup);
+void outputRubyLines(RubySession& session, std::span<const RubyText> cells, bool newGroup) {
+    while (!cells.empty()) {
+        const auto control = EditControl::focused();
+        std::size_t fit = control ? control->cellsThatFit(cells, newGroup) : cells.size();
+        if (fit == 0 && !newGroup) {
+            debugLog("RUBY pair full: new lines below");
+            newGroup = true;
+            fit = control->cellsThatFit(cells, true);
+        }
+        // A cell wider than the control goes on lines of its own all the same.
+        fit = std::max<std::size_t>(fit, 1);
+        CharacterOutput(session, joined(cells.first(fit))).write(newGroup);
+        cells = cells.subspan(fit);
+        newGroup = true;
+    }
 }
 
 }  // namespace zavu

@@ -22,9 +22,11 @@ void outputRubyWord(RubySession& session, const std::string& chars, const std::s
     debugLog("RUBY word-in build=%s chars=%s py=%s pyTotal=%d hzTotal=%d", kRubyBuildTag,
              chars.c_str(), block.c_str(), columns, columnsOf(chars));
     // Where the characters' writer would open a pair of lines, so does this one: the line above
-    // may be the user's.
-    if (session.beginsNewGroup() && EditControl::focused()) {
-        return outputRubyLines(session, lines, true);
+    // may be the user's, or the pair may have no room left.
+    const bool newGroup = session.beginsNewGroup();
+    if (const auto control = EditControl::focused();
+        control && (newGroup || control->cellsThatFit({&lines, 1}, false) == 0)) {
+        return outputRubyLines(session, {&lines, 1}, true);
     }
 
     const auto alignment = ColumnAlignment::atCaret();
@@ -58,6 +60,11 @@ void outputRubyWord(RubySession& session, const std::string& chars, const std::s
 }
 
 void outputRubyMark(RubySession& session, const std::string& text) {
+    const RubyText cell = {std::string(kCellColumns, ' '), plainCharacterCell(text)};
+    if (const auto control = EditControl::focused();
+        control && control->cellsThatFit({&cell, 1}, false) == 0) {
+        return outputRubyLines(session, {&cell, 1}, true);
+    }
     const auto press = [](std::initializer_list<KeyPresses> keys, const char* tag, int step) {
         sendKeyPresses(keys);
         pumpMessagesShort();

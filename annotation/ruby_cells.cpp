@@ -58,12 +58,22 @@ int columnsOf(std::string_view text) {
     return columns;
 }
 
-RubyText characterLines(std::string_view chars, std::string_view pinyin, bool engAvailable) {
-    RubyText lines;
+std::vector<RubyText> characterCells(std::string_view chars, std::string_view pinyin,
+                                     bool engAvailable) {
+    std::vector<RubyText> cells;
     for (const auto& [syllable, character] : pairUp(chars, pinyin)) {
-        const std::string cell = fitToCell(syllable, kEnSpace, engAvailable);
-        lines.pinyin += cell;
-        lines.chars += characterCell(character, kEnSpace, columnsOf(cell));
+        std::string cell = fitToCell(syllable, kEnSpace, engAvailable);
+        const int columns = columnsOf(cell);
+        cells.push_back({std::move(cell), characterCell(character, kEnSpace, columns)});
+    }
+    return cells;
+}
+
+RubyText joined(std::span<const RubyText> cells) {
+    RubyText lines;
+    for (const RubyText& cell : cells) {
+        lines.pinyin += cell.pinyin;
+        lines.chars += cell.chars;
     }
     return lines;
 }

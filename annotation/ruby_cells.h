@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,7 +25,10 @@ int columnsOf(std::string_view text);
 
 // Each syllable over its character, padded with EN SPACEs. Characters beyond the syllables get a
 // blank cell above them. With `engAvailable` a six-letter syllable fits by writing ng as ŋ.
-RubyText characterLines(std::string_view chars, std::string_view pinyin, bool engAvailable);
+std::vector<RubyText> characterCells(std::string_view chars, std::string_view pinyin,
+                                     bool engAvailable);
+// The cells one after the other.
+RubyText joined(std::span<const RubyText> cells);
 // The same pairs for the per-syllable writer, padded with plain spaces.
 std::vector<RubyText> syllableCells(std::string_view chars, std::string_view pinyin);
 // The whole pinyin as one block over the word.

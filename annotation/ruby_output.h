@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "annotation/ruby_cells.h"
@@ -16,8 +17,9 @@ inline constexpr char kRubyBuildTag[] = "1111l";
 void outputRubyCharsBatch(RubySession& session, const std::string& chars,
                           const std::string& pinyin);
 // Both lines from the caret: on a pair of lines of their own that begins a group, or else going on
-// with the pair that the caret ends.
-void outputRubyLines(RubySession& session, RubyText lines, bool newGroup);
+// with the pair that the caret ends. In a control that wraps its lines, the cells that would pass
+// its right edge go on a new pair below.
+void outputRubyLines(RubySession& session, std::span<const RubyText> cells, bool newGroup);
 // The same, going up and down once for every character and without groups.
 void outputRubyChars(RubySession& session, const std::string& chars, const std::string& pinyin);
 // The whole pinyin above the word, and blanks without pinyin. It opens lines where a group begins

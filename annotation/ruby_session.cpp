@@ -48,11 +48,18 @@ const TimerResolution& timerResolution() {
     return functions;
 }
 
+// A control that scrolls sideways moves the caret on the screen when it shows another part of the
+// line, so the caret is measured from the line's start where the control tells it.
+int caretXInLine(const std::optional<EditControl>& control) {
+    const auto offset = control ? control->caretOffsetInLine() : std::nullopt;
+    return offset ? *offset : currentCaretX();
+}
+
 }  // namespace
 
 ColumnAlignment ColumnAlignment::atCaret() {
-    ColumnAlignment alignment{.startX = currentCaretX()};
     const auto control = EditControl::focused();
+    ColumnAlignment alignment{.startX = caretXInLine(control)};
     if (alignment.startX < 1 || !control) return alignment;
     const int lineStart = control->lineStart();
     const int column = control->selectionStart() - lineStart;
@@ -65,7 +72,7 @@ ColumnAlignment ColumnAlignment::atCaret() {
 
 void ColumnAlignment::alignToStartColumn() const {
     if (!canAlign) return;
-    const int x = currentCaretX();
+    const int x = caretXInLine(EditControl::focused());
     if (x < 0 || startX - x <= pxW) return;
     const int spaces = (startX - x) / pxW;
     if (spaces > kMostPlausibleSpaces) return;

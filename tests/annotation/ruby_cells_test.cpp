@@ -23,7 +23,7 @@ TEST(RubyCells, EachCharacterGetsACellAsWideAsItsSyllables) {
         {"𠮷", "jí duō", true, {"_jí__", "_𠮷__"}},
     };
     for (const auto& [chars, pinyin, engAvailable, expected] : cases) {
-        const RubyText lines = characterLines(chars, pinyin, engAvailable);
+        const RubyText lines = joined(characterCells(chars, pinyin, engAvailable));
         EXPECT_EQ(visibleBlanks(lines.pinyin), expected.pinyin);
         EXPECT_EQ(visibleBlanks(lines.chars), expected.chars);
     }

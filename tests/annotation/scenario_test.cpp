@@ -124,7 +124,7 @@ TEST(AboveTheText, AnnotatesOnlyInputWithATone) {
     const std::tuple<Config, std::string, std::string> cases[] = {
         {{}, kAboveCharacters + "lvse<Space>", "绿色"},
         {{}, kAboveWord + "lvse<Space>", "绿色"},
-        {{}, kAboveCharacters + "lvse<Space>" + kNiHao, "绿色_nǐ___hǎo_\n_你___好__"},
+        {{}, kAboveCharacters + "lvse<Space>" + kNiHao, "绿色\n_nǐ___hǎo_\n_你___好__"},
         {{}, kAboveCharacters + "nihaox<Space>", "_ni___hǎo_\n_你___好__"},
         {{}, kAboveWord + "nihaox<Space>", "nihǎo \n你好  "},
         {{.mode = InputMode::Shuangpin}, kAboveCharacters + "nihp<Space>", "你好"},
@@ -179,6 +179,59 @@ TEST(AboveWord, ALineOfTheUsersAboveStartsANewGroup) {
             Scenario scenario({.control = control});
             if (!text.empty()) scenario.host().editor().setText(text);
             expectDocument(scenario, keys, expected);
+        }
+    }
+}
+
+// Text of the user's before the caret keeps its line, and the pair of lines begins below it.
+TEST(AboveTheText, TextOfTheUsersBeforeTheCaretKeepsItsLine) {
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {kAboveCharacters, "你好\n_nǐ___hǎo_\n_你___好__",
+         "你好\n_nǐ___hǎo_zhōng_guó_\n_你___好___中___国__"},
+        {kAboveWord, "你好\nnǐhǎo \n你好  ", "你好\nnǐhǎo zhōngguó \n你好  中国     "},
+    };
+    for (const ControlKind control : {ControlKind::Edit, ControlKind::RichEdit}) {
+        for (const auto& [mode, first, second] : cases) {
+            Scenario scenario({.control = control});
+            expectDocument(scenario, "nihao<Space>" + mode + kNiHao, first);
+            expectDocument(scenario, kZhongGuo, second);
+            if (mode == kAboveCharacters && control == ControlKind::Edit) {
+                scenario.screenshot("annotation_after_text");
+            }
+        }
+    }
+}
+
+// Up, Down, Home and End go by the lines on the screen in a control that wraps its lines, so
+// neither line of a pair may wrap: a cell that would pass the right edge begins a new pair below,
+// even in the middle of a word. A control that scrolls sideways keeps one pair.
+TEST(AboveTheText, ACellThatWouldPassTheRightEdgeBeginsANewPair) {
+    const std::string kNi = "nix<Space>";
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {kAboveCharacters + kNiHao + kZhongGuo + kNi + "," + kZhongGuo,
+         "_nǐ___hǎo_zhōng_guó__nǐ__\n_你___好___中___国___你__\n     zhōng_guó_\n ，  _中___国__",
+         "_nǐ___hǎo_zhōng_guó__nǐ__     zhōng_guó_\n_你___好___中___国___你__ ，  _中___国__"},
+        {kAboveCharacters + kNiHao + kZhongGuo + kNiHao,
+         "_nǐ___hǎo_zhōng_guó__nǐ__\n_你___好___中___国___你__\n_hǎo_\n_好__",
+         "_nǐ___hǎo_zhōng_guó__nǐ___hǎo_\n_你___好___中___国___你___好__"},
+        {kAboveWord + kNiHao + kZhongGuo + kZhongGuo + kZhongGuo,
+         "nǐhǎo zhōngguó zhōngguó \n你好  中国     中国     \nzhōngguó \n中国     ",
+         "nǐhǎo zhōngguó zhōngguó zhōngguó \n你好  中国     中国     中国     "},
+    };
+    for (const ControlKind control : {ControlKind::Edit, ControlKind::RichEdit}) {
+        for (const bool wraps : {true, false}) {
+            for (const auto& [keys, wrapped, whole] : cases) {
+                SCOPED_TRACE(wraps ? "wraps its lines" : "scrolls sideways");
+                Scenario scenario({.control = control,
+                                   .environment = {{"ZAVU_HOST_SIZE", "385x300"},
+                                                   {"ZAVU_HOST_WRAP", wraps ? "on" : "off"}}});
+                expectDocument(scenario, keys, wraps ? wrapped : whole);
+                if (wraps && &keys == &std::get<0>(cases[0])) {
+                    scenario.screenshot(control == ControlKind::Edit
+                                            ? "annotation_right_edge"
+                                            : "annotation_right_edge_rich");
+                }
+            }
         }
     }
 }

@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 
+#include "base/system.h"
 #include "base/text.h"
 
 namespace zavu::host {
@@ -41,6 +42,21 @@ const wchar_t* registerControlClass(ControlKind kind) {
     return name;
 }
 
+// ZAVU_HOST_SIZE=WIDTHxHEIGHT, in pixels.
+SIZE frameSize() {
+    const std::string value = environmentValue("ZAVU_HOST_SIZE");
+    const std::size_t by = value.find('x');
+    if (by == std::string::npos) return kFrameSize;
+    const SIZE size = {parseInteger<int>(value.substr(0, by)),
+                       parseInteger<int>(value.substr(by + 1))};
+    return size.cx > 0 && size.cy > 0 ? size : kFrameSize;
+}
+
+// ZAVU_HOST_WRAP=off: a line longer than the control is wide scrolls sideways.
+bool wrapsLines() {
+    return environmentValue("ZAVU_HOST_WRAP") != "off";
+}
+
 HFONT createDocumentFont() {
     const LOGFONTW font{.lfHeight = -kFontPixels,
                         .lfWeight = FW_NORMAL,
@@ -68,9 +84,10 @@ Editor::Editor(ControlKind kind) : m_kind(kind), m_font(createDocumentFont(), De
                                .hbrBackground = GetSysColorBrush(COLOR_WINDOW),
                                .lpszClassName = kFrameClass};
     RegisterClassW(&frameClass);
+    const SIZE size = frameSize();
     m_frame = CreateWindowExW(0, kFrameClass, kTitle, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
-                              kFramePosition.x, kFramePosition.y, kFrameSize.cx, kFrameSize.cy,
-                              nullptr, nullptr, frameClass.hInstance, nullptr);
+                              kFramePosition.x, kFramePosition.y, size.cx, size.cy, nullptr,
+                              nullptr, frameClass.hInstance, nullptr);
     if (!m_frame) throw std::runtime_error("cannot open a window; is there a display?");
     createControl();
     SetWindowLongPtrW(m_frame, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
@@ -85,7 +102,8 @@ Editor::~Editor() {
 void Editor::createControl() {
     constexpr DWORD kStyle =
         WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | ES_NOHIDESEL;
-    m_control = CreateWindowExW(0, registerControlClass(m_kind), L"", kStyle, 0, 0, 0, 0, m_frame,
+    const DWORD style = wrapsLines() ? kStyle : kStyle | ES_AUTOHSCROLL | WS_HSCROLL;
+    m_control = CreateWindowExW(0, registerControlClass(m_kind), L"", style, 0, 0, 0, 0, m_frame,
                                 nullptr, GetModuleHandleW(nullptr), nullptr);
     fitControl();
     SendMessageW(m_control, WM_SETFONT, reinterpret_cast<WPARAM>(m_font.get()), FALSE);

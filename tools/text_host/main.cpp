@@ -7,6 +7,8 @@
 // ZAVU_HOST_KEY_RELEASES=hidden shows it the presses of keys only.
 // ZAVU_HOST_TYPIST_PAUSE=MS types each gesture of KEYS that many milliseconds after the one before,
 // from a thread of its own as a keyboard does, without waiting for the editor.
+// ZAVU_HOST_CONTROL=rich-edit opens a rich edit control instead of an EDIT.
+// ZAVU_HOST_SIZE=WIDTHxHEIGHT sizes the window, and ZAVU_HOST_WRAP=off keeps each line whole.
 
 #include <fcntl.h>
 #include <io.h>
@@ -52,7 +54,10 @@ void typeAndReport(TextHost& host, std::string_view keys, const Path& screenshot
 
 int wmain(int argc, wchar_t** argv) try {
     if (argc != 2 && argc != 4) throw std::invalid_argument("expected DLL [KEYS SCREENSHOT]");
-    zavu::host::TextHost host(argv[1]);
+    const auto control = zavu::environmentValue("ZAVU_HOST_CONTROL") == "rich-edit"
+                             ? zavu::host::ControlKind::RichEdit
+                             : zavu::host::ControlKind::Edit;
+    zavu::host::TextHost host(argv[1], control);
     if (argc == 2) {
         zavu::host::runUntilClosed();
     } else {
