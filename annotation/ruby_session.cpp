@@ -100,7 +100,9 @@ RubySession::~RubySession() {
 bool caretEndsLinePair(const AnnotationState& state) {
     const auto control = EditControl::focused();
     if (!control) return state.rubyReady;
-    return control->caretAtLineEnd() && control->lineAbove() == LineKind::Pinyin;
+    // A pair begun by a mark has blanks above it.
+    const LineKind above = control->lineAbove();
+    return control->caretAtLineEnd() && (above == LineKind::Pinyin || above == LineKind::Blank);
 }
 
 bool RubySession::beginsNewGroup() const {

@@ -208,9 +208,11 @@ TEST(AboveTheText, TextOfTheUsersBeforeTheCaretKeepsItsLine) {
 TEST(AboveTheText, ACellThatWouldPassTheRightEdgeBeginsANewPair) {
     const std::string kNi = "nix<Space>";
     const std::tuple<std::string, std::string, std::string> cases[] = {
-        {kAboveCharacters + kNiHao + kZhongGuo + kNi + "," + kZhongGuo,
-         "_nǐ___hǎo_zhōng_guó__nǐ__\n_你___好___中___国___你__\n     zhōng_guó_\n ，  _中___国__",
-         "_nǐ___hǎo_zhōng_guó__nǐ__     zhōng_guó_\n_你___好___中___国___你__ ，  _中___国__"},
+        {kAboveCharacters + kNiHao + kZhongGuo + kNi + ",." + kZhongGuo,
+         "_nǐ___hǎo_zhōng_guó__nǐ__\n_你___好___中___国___你__\n          zhōng_guó_\n ，   。  "
+         "_中___国__",
+         "_nǐ___hǎo_zhōng_guó__nǐ__          zhōng_guó_\n_你___好___中___国___你__ ，   。  "
+         "_中___国__"},
         {kAboveCharacters + kNiHao + kZhongGuo + kNiHao,
          "_nǐ___hǎo_zhōng_guó__nǐ__\n_你___好___中___国___你__\n_hǎo_\n_好__",
          "_nǐ___hǎo_zhōng_guó__nǐ___hǎo_\n_你___好___中___国___你___好__"},
@@ -270,6 +272,37 @@ std::string typeAhead(Scenario& scenario, const TypedAhead& typed, DWORD pauseMs
     return scenario.document();
 }
 
+// Where the caret stands when 你好 is chosen, and the rows typed there.
+struct CaretPlace {
+    std::string name;
+    std::string before;  // Typed before annotation is switched on.
+    TextsByName environment;
+    std::vector<TypedAhead> rows;
+};
+
+// Types the row after `start` slowly, and then at each pause of the typist, each in a scenario of
+// its own.
+void expectTypedAheadAsSlowly(const Options& options, const std::string& start,
+                              const TypedAhead& row, std::string_view screenshot = "") {
+    SCOPED_TRACE(start + row.keys());
+    const auto begin = [&](Scenario& scenario) {
+        if (row.pressesShiftAlone) Sleep(kShiftSettleMs);
+        scenario.type(start);
+    };
+    Scenario slowly(options);
+    begin(slowly);
+    const std::string expected = visibleBlanks(slowly.type(row.keys()));
+    for (const DWORD pauseMs : kTypistPausesMs) {
+        SCOPED_TRACE(testing::Message() << pauseMs << " ms between parts");
+        Scenario quickly(options);
+        begin(quickly);
+        const std::string document = visibleBlanks(typeAhead(quickly, row, pauseMs));
+        EXPECT_TRUE(document == expected)
+            << "expected:\n[" << expected << "]\ngot:\n[" << document << ']';
+        if (!screenshot.empty() && pauseMs == 0) quickly.screenshot(screenshot);
+    }
+}
+
 // Whatever the user types while an output is written waits for it, and the document ends as if
 // they had typed it afterwards.
 TEST(DuringAnOutput, TypingAheadGivesWhatTypingSlowlyGives) {
@@ -305,30 +338,34 @@ TEST(DuringAnOutput, TypingAheadGivesWhatTypingSlowlyGives) {
         {{"<Space>", "<Hold AltGr>", "<Hold Win>", "<Release AltGr>", "<Release Win>", "a<Enter>"}},
         {{"<Space>", "<Hold Shift><Hold RShift>", "<Release Shift><Release RShift>", "!"}, true},
     };
+    // Besides the start of an empty line, the caret may stand after text of the user's on its
+    // line, or end a pair of lines that the next cell takes past the right edge of the control. A
+    // few rows are enough for each.
+    const CaretPlace places[] = {
+        {"after the user's text",
+         "nihao<Space>",
+         {},
+         {{{"<Space>", kZhongGuo}}, {{"<Space>" + kZhongGuo + "<Enter>" + kNiHao}}}},
+        {"at the right edge",
+         "",
+         {{"ZAVU_HOST_SIZE", "210x300"}},
+         {{{"<Space>", kZhongGuo}}, {{"<Space>", ",", ".<Hold Shift>", "1<Release Shift>"}}}},
+    };
     for (const ControlKind control : {ControlKind::Edit, ControlKind::RichEdit}) {
         for (const std::string& mode : {kAboveCharacters, kAboveWord}) {
             for (const TypedAhead& row : rows) {
-                const std::string start = row.before + mode + "nixhaox";
-                SCOPED_TRACE(start + row.keys());
-                const auto begin = [&](Scenario& scenario) {
-                    if (row.pressesShiftAlone) Sleep(kShiftSettleMs);
-                    scenario.type(start);
-                };
-                Scenario slowly({.control = control});
-                begin(slowly);
-                const std::string expected = visibleBlanks(slowly.type(row.keys()));
-                for (const DWORD pauseMs : kTypistPausesMs) {
-                    SCOPED_TRACE(testing::Message() << pauseMs << " ms between parts");
-                    Scenario quickly({.control = control});
-                    begin(quickly);
-                    const std::string document = visibleBlanks(typeAhead(quickly, row, pauseMs));
-                    EXPECT_TRUE(document == expected)
-                        << "expected:\n[" << expected << "]\ngot:\n[" << document << ']';
-                    if (mode == kAboveCharacters && &row == &rows[0] && pauseMs == 0) {
-                        quickly.screenshot(control == ControlKind::Edit
-                                               ? "annotation_typed_ahead"
-                                               : "annotation_typed_ahead_rich");
-                    }
+                const bool shown = mode == kAboveCharacters && &row == &rows[0];
+                expectTypedAheadAsSlowly({.control = control}, row.before + mode + "nixhaox", row,
+                                         !shown ? ""
+                                         : control == ControlKind::Edit
+                                             ? "annotation_typed_ahead"
+                                             : "annotation_typed_ahead_rich");
+            }
+            for (const CaretPlace& place : places) {
+                SCOPED_TRACE(place.name);
+                for (const TypedAhead& row : place.rows) {
+                    expectTypedAheadAsSlowly({.control = control, .environment = place.environment},
+                                             place.before + mode + "nixhaox", row);
                 }
             }
         }
