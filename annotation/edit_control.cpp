@@ -63,6 +63,16 @@ bool EditControl::hasTextBeforeCaret() const {
     return start >= 0 && selectionStart() > start;
 }
 
+bool EditControl::textBeforeCaretOutgrowsLineAbove() const {
+    const int line = caretLine();
+    const auto above = lineText(line - 1);
+    const auto here = lineText(line);
+    const int start = lineStart();
+    if (!above || !here || start < 0) return false;
+    const std::wstring_view before = std::wstring_view(*here).substr(0, selectionStart() - start);
+    return columnsOf(toUtf8(before)) > columnsOf(toUtf8(*above));
+}
+
 std::optional<int> EditControl::caretOffsetInLine() const {
     POINT caret{};
     const int start = lineStart();

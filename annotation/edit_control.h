@@ -27,6 +27,9 @@ public:
     int lineLength() const;
     bool caretAtLineEnd() const;
     bool hasTextBeforeCaret() const;
+    // The two lines of a pair are as wide as each other, so more columns before the caret than on
+    // the line above are text of the user's.
+    bool textBeforeCaretOutgrowsLineAbove() const;
     // In pixels from the start of the caret's line, whichever part of the line is in view.
     std::optional<int> caretOffsetInLine() const;
     LineKind lineAbove() const;

@@ -110,10 +110,13 @@ bool RubySession::beginsNewGroup() const {
     const LineKind above = control ? control->lineAbove() : LineKind::Unknown;
     const bool fromEnter = std::exchange(m_state.rubyFromEnter, false);
     const bool started = std::exchange(m_state.rubyGroupStarted, true);
-    const bool newGroup = !started || fromEnter || above == LineKind::Text;
-    debugLog("RUBY group fromEnter=%d ever=%d upperRuby=%d upperBlank=%d checked=%d newGroup=%d",
-             fromEnter, started, above == LineKind::Pinyin, above == LineKind::Blank,
-             above != LineKind::Unknown, newGroup);
+    const bool usersTextBefore = control && control->textBeforeCaretOutgrowsLineAbove();
+    const bool newGroup = !started || fromEnter || above == LineKind::Text || usersTextBefore;
+    debugLog(
+        "RUBY group fromEnter=%d ever=%d upperRuby=%d upperBlank=%d checked=%d usersText=%d "
+        "newGroup=%d",
+        fromEnter, started, above == LineKind::Pinyin, above == LineKind::Blank,
+        above != LineKind::Unknown, usersTextBefore, newGroup);
     return newGroup;
 }
 

@@ -59,8 +59,9 @@ public:
     // line, so at the end of a pair of lines End has to follow them.
     bool extendsLinePair() const { return caretEndsLinePair(m_state); }
     // Whether the output opens a new pair of lines at the caret, a group, rather than going on with
-    // the lines above it: the first of all, and any after Enter or under a line of the user's. The
-    // output is taken to belong to a group from then on.
+    // the lines above it: the first of all, and any after Enter, under a line of the user's or
+    // after text of the user's on the caret's line. The output is taken to belong to a group from
+    // then on.
     bool beginsNewGroup() const;
     // The caret stands after annotated characters, where the next output can go on.
     void finishCharacters();

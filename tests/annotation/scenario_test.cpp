@@ -183,19 +183,24 @@ TEST(AboveWord, ALineOfTheUsersAboveStartsANewGroup) {
     }
 }
 
-// Text of the user's before the caret keeps its line, and the pair of lines begins below it.
+// Text of the user's before the caret keeps its line, and the pair of lines begins below it,
+// whether the text was there before the first output or was typed after the last.
 TEST(AboveTheText, TextOfTheUsersBeforeTheCaretKeepsItsLine) {
-    const std::tuple<std::string, std::string, std::string> cases[] = {
-        {kAboveCharacters, "你好\n_nǐ___hǎo_\n_你___好__",
+    const std::string kEnglish = "<Shift>abc<Shift>";
+    const std::pair<std::string, std::string> cases[] = {
+        {"nihao<Space>" + kAboveCharacters + kNiHao + kZhongGuo,
          "你好\n_nǐ___hǎo_zhōng_guó_\n_你___好___中___国__"},
-        {kAboveWord, "你好\nnǐhǎo \n你好  ", "你好\nnǐhǎo zhōngguó \n你好  中国     "},
+        {"nihao<Space>" + kAboveWord + kNiHao + kZhongGuo,
+         "你好\nnǐhǎo zhōngguó \n你好  中国     "},
+        {kAboveCharacters + kNiHao + kEnglish + kNiHao,
+         "_nǐ___hǎo_\n_你___好__abc\n_nǐ___hǎo_\n_你___好__"},
+        {kAboveWord + kNiHao + kEnglish + kNiHao, "nǐhǎo \n你好  abc\nnǐhǎo \n你好  "},
     };
     for (const ControlKind control : {ControlKind::Edit, ControlKind::RichEdit}) {
-        for (const auto& [mode, first, second] : cases) {
+        for (const auto& [keys, expected] : cases) {
             Scenario scenario({.control = control});
-            expectDocument(scenario, "nihao<Space>" + mode + kNiHao, first);
-            expectDocument(scenario, kZhongGuo, second);
-            if (mode == kAboveCharacters && control == ControlKind::Edit) {
+            expectDocument(scenario, keys, expected);
+            if (&keys == &cases[0].first && control == ControlKind::Edit) {
                 scenario.screenshot("annotation_after_text");
             }
         }
