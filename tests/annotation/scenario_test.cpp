@@ -184,23 +184,23 @@ TEST(AboveWord, ALineOfTheUsersAboveStartsANewGroup) {
 }
 
 // Text of the user's before the caret keeps its line, and the pair of lines begins below it,
-// whether the text was there before the first output or was typed after the last.
+// whether the text was there before the first output or was typed after the last, in English, say.
 TEST(AboveTheText, TextOfTheUsersBeforeTheCaretKeepsItsLine) {
-    const std::string kEnglish = "<Shift>abc<Shift>";
-    const std::pair<std::string, std::string> cases[] = {
-        {"nihao<Space>" + kAboveCharacters + kNiHao + kZhongGuo,
-         "你好\n_nǐ___hǎo_zhōng_guó_\n_你___好___中___国__"},
-        {"nihao<Space>" + kAboveWord + kNiHao + kZhongGuo,
-         "你好\nnǐhǎo zhōngguó \n你好  中国     "},
-        {kAboveCharacters + kNiHao + kEnglish + kNiHao,
-         "_nǐ___hǎo_\n_你___好__abc\n_nǐ___hǎo_\n_你___好__"},
-        {kAboveWord + kNiHao + kEnglish + kNiHao, "nǐhǎo \n你好  abc\nnǐhǎo \n你好  "},
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"nihao<Space>" + kAboveCharacters, "", "你好\n_nǐ___hǎo_zhōng_guó_\n_你___好___中___国__"},
+        {"nihao<Space>" + kAboveWord, "", "你好\nnǐhǎo zhōngguó \n你好  中国     "},
+        {kAboveCharacters + kNiHao, "abc", "_nǐ___hǎo_\n_你___好__abc\nzhōng_guó_\n_中___国__"},
+        {kAboveWord + kNiHao, "abc", "nǐhǎo \n你好  abc\nzhōngguó \n中国     "},
     };
     for (const ControlKind control : {ControlKind::Edit, ControlKind::RichEdit}) {
-        for (const auto& [keys, expected] : cases) {
+        for (const auto& [keys, typedBetween, expected] : cases) {
             Scenario scenario({.control = control});
-            expectDocument(scenario, keys, expected);
-            if (&keys == &cases[0].first && control == ControlKind::Edit) {
+            scenario.type(keys);
+            Editor& editor = scenario.host().editor();
+            const DWORD end = editor.replace(editor.selection(), toWide(typedBetween)).end;
+            editor.select({end, end});
+            expectDocument(scenario, (typedBetween.empty() ? kNiHao : "") + kZhongGuo, expected);
+            if (&keys == &std::get<0>(cases[0]) && control == ControlKind::Edit) {
                 scenario.screenshot("annotation_after_text");
             }
         }
