@@ -102,7 +102,8 @@ std::string plainCharacterCell(std::string_view text) {
 }
 
 LineKind classifyLine(std::wstring_view line) {
-    if (line.find_first_not_of(L" \t\r") == std::wstring_view::npos) return LineKind::Blank;
+    // EN SPACEs alone stand above text without a tone.
+    if (line.find_first_not_of(L" \t\r\u2002") == std::wstring_view::npos) return LineKind::Blank;
     const bool onlyCells = std::ranges::all_of(line, [](wchar_t unit) {
         return unit == L' ' || unit == kEnSpaceUnit || isLatinLetter(unit);
     });

@@ -47,9 +47,9 @@ TEST(RubyCells, TextWithoutAToneHasBlanksAsWideAsItAbove) {
 }
 
 TEST(RubyCells, OnlyLettersAndBlanksMakeAPinyinLine) {
-    EXPECT_EQ(classifyLine(L" \t\r"), LineKind::Blank);
+    for (const auto* line : {L" \t\r", L"\u2002 "}) EXPECT_EQ(classifyLine(line), LineKind::Blank);
     EXPECT_EQ(classifyLine(L"\u2002nǐ zhuāŋ"), LineKind::Pinyin);
-    for (const auto* line : {L"\u2002", L"hǎo!", L"\u2002你"}) {
+    for (const auto* line : {L"hǎo!", L"\u2002你"}) {
         EXPECT_EQ(classifyLine(line), LineKind::Text);
     }
 }

@@ -221,6 +221,10 @@ TEST(AboveTheText, ACellThatWouldPassTheRightEdgeBeginsANewPair) {
         {kAboveCharacters + kNiHao + kZhongGuo + kNiHao,
          "_nǐ___hǎo_zhōng_guó__nǐ__\n_你___好___中___国___你__\n_hǎo_\n_好__",
          "_nǐ___hǎo_zhōng_guó__nǐ___hǎo_\n_你___好___中___国___你___好__"},
+        // Text without a tone keeps the blanks above it on the new pair.
+        {kAboveCharacters + kNiHao + kZhongGuo + kNi + "zhongguo<Space>" + kNiHao,
+         "_nǐ___hǎo_zhōng_guó__nǐ__\n_你___好___中___国___你__\n_____nǐ___hǎo_\n中国_你___好__",
+         "_nǐ___hǎo_zhōng_guó__nǐ_______nǐ___hǎo_\n_你___好___中___国___你__中国_你___好__"},
         {kAboveWord + kNiHao + kZhongGuo + kZhongGuo + kZhongGuo,
          "nǐhǎo zhōngguó zhōngguó \n你好  中国     中国     \nzhōngguó \n中国     ",
          "nǐhǎo zhōngguó zhōngguó zhōngguó \n你好  中国     中国     中国     "},
