@@ -33,14 +33,42 @@ bool hasWordOfTypedLength(const Pipeline& run) {
     });
 }
 
-// The best word under a key, provided that it has that many syllables.
-EntryIndex halfOf(const MainDict& dict, std::string_view key, std::size_t syllables) {
-    const EntryIndex best = bestWeightedEntry(dict, dict.keyIndex().find(key));
+// With the tone typed after it, where the dictionary has the syllable or its twin in that tone.
+std::string tonedKey(const KeyIndex& index, const std::string& syllable, int tone) {
+    if (tone == 0) return syllable;
+    for (const std::string& spelling : {syllable, fuzzyInitialVariant(syllable)}) {
+        std::string key = spelling + std::to_string(tone);
+        if (!spelling.empty() && !index.find(key).empty()) return key;
+    }
+    return syllable;
+}
+
+// The best word of the syllables that carries the tones typed for them, provided that it has as
+// many syllables. A character is filed under its syllable with its tone and under the bare
+// syllable, where it would go with any tone, so a typed tone looks it up under the first.
+EntryIndex halfOf(const MainDict& dict, std::span<const std::string> syllables,
+                  std::span<const int> tones) {
+    const std::string key = syllables.size() == 1
+                                ? tonedKey(dict.keyIndex(), syllables.front(), toneAt(tones, 0))
+                                : join(syllables);
+    EntryIndex best = kNoEntry;
+    for (const EntryIndex index : dict.keyIndex().find(key)) {
+        const DictEntry& word = dict.entryAt(index);
+        if (carriesTypedTones(word, tones) &&
+            (best < 0 || word.baseScore() > dict.entryAt(best).baseScore())) {
+            best = index;
+        }
+    }
     if (best < 0) return kNoEntry;
     const DictEntry& word = dict.entryAt(best);
     const bool fits =
-        std::cmp_equal(word.numSyllables(), syllables) && !word.hasUnstoredSyllables();
+        std::cmp_equal(word.numSyllables(), syllables.size()) && !word.hasUnstoredSyllables();
     return fits ? best : kNoEntry;
+}
+
+// The tones typed from `position` on.
+std::span<const int> tonesFrom(std::span<const int> tones, std::size_t position) {
+    return tones.subspan(std::min(position, tones.size()));
 }
 
 std::optional<MatchResult> composeTwoHalves(const MainDict& dict, EntryIndex left,
@@ -56,27 +84,18 @@ std::optional<MatchResult> composeTwoHalves(const MainDict& dict, EntryIndex lef
         .composed = true};
 }
 
-// With the tone typed after it, where the dictionary has the syllable or its twin in that tone.
-std::string tonedKey(const KeyIndex& index, const std::string& syllable, int tone) {
-    if (tone == 0) return syllable;
-    for (const std::string& spelling : {syllable, fuzzyInitialVariant(syllable)}) {
-        std::string key = spelling + std::to_string(tone);
-        if (!spelling.empty() && !index.find(key).empty()) return key;
-    }
-    return syllable;
-}
-
 // A word and a last character, or a first character and a word.
 std::optional<MatchResult> composePair(const MainDict& dict, std::span<const std::string> syllables,
-                                       int lastTone) {
+                                       std::span<const int> tones) {
     const std::size_t wordLength = syllables.size() - 1;
-    std::optional<MatchResult> pair =
-        composeTwoHalves(dict, halfOf(dict, join(syllables.first(wordLength)), wordLength),
-                         halfOf(dict, tonedKey(dict.keyIndex(), syllables.back(), lastTone), 1));
+    const auto halves = [&](std::size_t leftLength) {
+        return composeTwoHalves(
+            dict, halfOf(dict, syllables.first(leftLength), tones),
+            halfOf(dict, syllables.subspan(leftLength), tonesFrom(tones, leftLength)));
+    };
+    std::optional<MatchResult> pair = halves(wordLength);
     if (wordLength >= 2) {
-        const std::optional<MatchResult> other =
-            composeTwoHalves(dict, halfOf(dict, syllables.front(), 1),
-                             halfOf(dict, join(syllables.subspan(1)), wordLength));
+        const std::optional<MatchResult> other = halves(1);
         if (other && (!pair || other->score > pair->score)) pair = other;
     }
     if (pair) pair->tier = static_cast<int>(join(syllables).size());
@@ -100,7 +119,7 @@ std::optional<MatchResult> composeCut(const Pipeline& run, std::span<const std::
     const auto isNew = [&](const std::optional<MatchResult>& composed) {
         return composed && !listed.contains(candidateText(run.dict(), *composed));
     };
-    if (auto pair = composePair(run.dict(), syllables, tones.back()); isNew(pair)) return pair;
+    if (auto pair = composePair(run.dict(), syllables, tones); isNew(pair)) return pair;
     if (!composeEnabled()) return std::nullopt;
     auto sequence =
         composeMulti(run.dict(), readingsWithTwins(syllables), tones, twinInitialsOf(syllables));
@@ -183,9 +202,8 @@ struct WholeReading {
 std::optional<WholeReading> readingOfWhole(const MainDict& dict,
                                            std::span<const std::string> syllables,
                                            std::span<const int> tones) {
-    const EntryIndex word = halfOf(dict, join(syllables), syllables.size());
-    if (word >= 0 && carriesTypedTones(dict.entryAt(word), tones)) return std::nullopt;
-    auto composed = composePair(dict, syllables, toneAt(tones, syllables.size() - 1));
+    if (halfOf(dict, syllables, tones) >= 0) return std::nullopt;
+    auto composed = composePair(dict, syllables, tones);
     if (!composed && composeEnabled()) {
         composed =
             composeMulti(dict, readingsWithTwins(syllables), tones, twinInitialsOf(syllables));
@@ -316,7 +334,7 @@ void composeUnfinishedInput(Pipeline& run, const ParsedInput& parsed, bool userW
     for (std::size_t going = 1; going < syllables.size() && going <= kMaxSyllablesBeforeUnfinished;
          ++going) {
         const std::size_t leftLength = syllables.size() - going;
-        const EntryIndex left = halfOf(dict, join(syllables.first(leftLength)), leftLength);
+        const EntryIndex left = halfOf(dict, syllables.first(leftLength), tones);
         if (left < 0 ||
             (!read.empty() && !reading->beginsWith(dict.entryAt(left).wordText(), leftLength))) {
             continue;
@@ -324,7 +342,7 @@ void composeUnfinishedInput(Pipeline& run, const ParsedInput& parsed, bool userW
         const std::optional<MatchResult> pair =
             composeTwoHalves(dict, left,
                              bestWordGoingOn(dict, syllables.last(going), rest,
-                                             tones.subspan(std::min(leftLength, tones.size()))));
+                                             tonesFrom(tones, leftLength)));
         if (pair && changesReading(*pair) && (!best || pair->score > best->score)) best = pair;
     }
     if (!best || candidateTexts(dict, run.results).contains(candidateText(dict, *best))) return;

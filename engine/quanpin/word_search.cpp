@@ -72,8 +72,11 @@ void qpToneMatchFilter(const MainDict& dict, MatchList& results, std::span<const
     const auto differs = [&](std::string_view code, std::size_t i) {
         return tones[i] > 0 && firstTone(code) != tones[i];
     };
+    // A word longer than the syllables that are stored counts by its real length.
     keepWordsIf(dict, results, [&](const DictEntry& entry) {
-        return std::cmp_not_equal(entry.numSyllables(), tones.size()) ||
+        const int length =
+            entry.hasUnstoredSyllables() ? entry.totalSyllables() : entry.numSyllables();
+        return std::cmp_not_equal(length, tones.size()) ||
                !anySyllable(entry, tones.size(), differs);
     });
 }
@@ -322,6 +325,7 @@ void addWordsWithoutLastSyllable(Pipeline& run, const ParsedInput& parsed) {
         const DictEntry& entry = run.entryOf(result);
         // The search gives the pairs of another cut too, such as 鳕鱼按 for xue yuan.
         if (!isPlainWord(result) || std::cmp_not_equal(entry.numSyllables(), head.size()) ||
+            entry.isLongerThan(static_cast<int>(head.size())) ||
             !carriesTypedTones(entry, parsed.syllableTones)) {
             continue;
         }

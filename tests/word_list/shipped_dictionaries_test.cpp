@@ -3,8 +3,10 @@
 #include <set>
 
 #include "engine/choice.h"
+#include "engine/chosen_words.h"
 #include "engine/key_rules.h"
 #include "engine/list_modes.h"
+#include "engine/word_fit.h"
 #include "lexicon/spelling.h"
 #include "tests/engine/engine_fixture.h"
 #include "tools/bench/speller.h"
@@ -245,6 +247,130 @@ TEST_F(ShippedWordListTest, AHomophoneChosenThreeTimesComesFirst) {
     for (const auto& [keys, wanted] : {Case{"shijian", "时艰"}, {"wo", "蜗"}, {"zaiy", "再"}}) {
         choose(keys, wanted, 3);
         EXPECT_EQ(shownFor(keys, 1), wanted);
+    }
+}
+
+// Where the typed tone at a position is broken by the first candidate: a syllable stored in
+// another tone, or a character's record without tone when the word list has the character in
+// other tones under the syllable but not in that one. Empty when it keeps every typed tone.
+std::string brokenTone(const InputState& state, const std::vector<int>& tones) {
+    const MainDict& dict = state.dicts.mainDict;
+    if (state.list.cands.empty()) return {};
+    const auto filedIn = [&](const std::string& syllable, std::string_view character, int tone) {
+        return std::ranges::any_of(
+            dict.keyIndex().find(syllable + std::to_string(tone)),
+            [&](EntryIndex index) { return dict.entryAt(index).wordText() == character; });
+    };
+    std::size_t position = 0;
+    for (const ComposeSegment& word : wordsOfCandidate(dict, state.list.cands.front())) {
+        if (word.entry < 0) {
+            position += static_cast<std::size_t>(word.syllables);
+            continue;
+        }
+        const DictEntry& entry = dict.entryAt(word.entry);
+        for (int i = 0; i < entry.numSyllables(); ++i, ++position) {
+            const int typed = toneAt(tones, position);
+            const std::string_view code = entry.syllableCode(i);
+            const int stored = entry.numSyllables() == 1 ? storedTone(entry) : lastTone(code);
+            const std::string syllable = stripToneAndSuffix(code, true);
+            const auto inTone = [&](int tone) { return filedIn(syllable, entry.wordText(), tone); };
+            const bool broken =
+                typed > 0 && (stored > 0 ? stored != typed
+                                         : entry.numSyllables() == 1 && !inTone(typed) &&
+                                               (inTone(1) || inTone(2) || inTone(3) || inTone(4)));
+            if (broken) return word.text + " " + std::string(code);
+        }
+    }
+    return {};
+}
+
+std::vector<int> typedTones(const InputState& state) {
+    return state.modes.isShuangpin() ? state.input.tones : state.parse.parsedTones;
+}
+
+// Two-part candidates honour the tone of their first character as much as that of their last, and
+// a word longer than its stored syllables is held to the tones typed for them.
+TEST_F(ShippedWordListTest, NoCandidateBreaksATypedToneBeforeOneThatKeepsThem) {
+    expectFirst({{"nixhaoxshijiey", "你好世界"},
+                 {"nihaoshijiey", "你好世界"},
+                 {"jivbukexshishiwbuzaiylai", "机不可失时不再来"}});
+    for (const std::string_view keys : {"nixhaoxshijiey", "huywo", "baxway", "guaxyoy", "maxwo",
+                                        "huyni", "huxni", "jivbukexshishiwbuzaiylai"}) {
+        type(keys);
+        EXPECT_EQ(brokenTone(state, typedTones(state)), "") << keys << ": " << shown(1);
+    }
+}
+
+// Words of the list alone and two by two, and two characters where no word has both, typed with a
+// tone on some of their syllables.
+TEST_F(ShippedWordListTest, NoFirstCandidateBreaksATypedTone) {
+    constexpr std::size_t kEveryNth = 4001;
+    const auto tonedSyllables = [&](const DictEntry& entry) {
+        std::vector<std::string> syllables;
+        for (int j = 0; j < entry.numSyllables(); ++j) {
+            const std::string_view code = entry.syllableCode(j);
+            const std::string syllable = toStandardSpelling(stripDigits(code));
+            // The speller types u with diaeresis as v, which is also the first tone.
+            const bool typeable =
+                syllable.find('v') == std::string::npos && syllable.find("ü") == std::string::npos;
+            if (!typeable || code.size() != syllable.size() + 1 || !isToneDigit(code.back())) {
+                return std::vector<std::string>{};
+            }
+            syllables.push_back(syllable + code.back());
+        }
+        return entry.hasUnstoredSyllables() ? std::vector<std::string>{} : syllables;
+    };
+    std::vector<std::vector<std::string>> words;
+    for (std::size_t i = 0; i < dict().entries().size(); i += kEveryNth) {
+        if (auto syllables = tonedSyllables(dict().entries()[i]); syllables.size() >= 2) {
+            words.push_back(std::move(syllables));
+        }
+    }
+    std::vector<std::vector<std::string>> characters;
+    for (const std::string_view syllable : standardSyllables()) {
+        for (const char tone : {'1', '2', '3', '4'}) {
+            const auto entries = dict().keyIndex().find(toDecomposedSpelling(syllable) + tone);
+            if (entries.empty()) continue;
+            if (auto toned = tonedSyllables(dict().entryAt(entries.front())); !toned.empty()) {
+                characters.push_back(std::move(toned));
+            }
+            break;
+        }
+    }
+    ASSERT_GE(words.size(), 30u);
+    ASSERT_GE(characters.size(), 300u);
+
+    // Every other syllable toned, from the first one or the second.
+    std::vector<std::string> inputs;
+    const auto addInputs = [&](const std::vector<std::string>& first,
+                               const std::vector<std::string>& second) {
+        std::vector<std::string> both = first;
+        both.insert(both.end(), second.begin(), second.end());
+        for (const std::size_t toned : {0u, 1u}) {
+            std::vector<std::string> syllables = both;
+            for (std::size_t i = 0; i < syllables.size(); ++i) {
+                if (i % 2 != toned) syllables[i].pop_back();
+            }
+            inputs.push_back(join(syllables, " "));
+        }
+    };
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        addInputs(words[i], {});
+        addInputs(words[i], words[(i + 1) % words.size()]);
+    }
+    for (std::size_t i = 0; i < characters.size(); i += 5) {
+        addInputs(characters[i], characters[(i + 7) % characters.size()]);
+    }
+
+    for (const InputMode mode : {InputMode::Quanpin, InputMode::Shuangpin}) {
+        if (mode == InputMode::Shuangpin) useShuangpin(ShuangpinScheme::A);
+        const Speller speller(state);
+        for (const std::string& syllables : inputs) {
+            const std::string keys = speller.keysOf(syllables, {.tones = true});
+            type(keys);
+            const std::string where = brokenTone(state, typedTones(state));
+            EXPECT_EQ(where, "") << syllables << " typed " << keys << " gives " << shown(1);
+        }
     }
 }
 
