@@ -4,6 +4,7 @@
 
 #include "engine/shuangpin/readings.h"
 #include "engine/word_fit.h"
+#include "lexicon/spelling.h"
 
 namespace zavu {
 namespace {
@@ -37,6 +38,18 @@ std::string tonedSyllable(const InputState& state, std::size_t position,
     return {};
 }
 
+// The code with the tone that was typed for it, whatever tone it is stored with, and without one
+// where none was typed: the pinyin shows what the user said, not what the word list guessed.
+std::string withTypedTone(std::string_view code, int typed) {
+    std::string syllable = toneless(code);
+    if (typed == 0) return syllable;
+    const std::string_view beforeR = std::string_view(syllable).substr(0, syllable.size() - 1);
+    const bool erhua =
+        syllable.ends_with('r') && !isDecomposedSyllable(syllable) && isDecomposedSyllable(beforeR);
+    syllable.insert(erhua ? beforeR.size() : syllable.size(), 1, static_cast<char>('0' + typed));
+    return syllable;
+}
+
 }  // namespace
 
 bool isFiledUnderInitial(const DictEntry& entry) {
@@ -59,8 +72,8 @@ std::string entryPinyinForLearn(const InputState& state, const DictEntry& entry,
     const auto& tones = state.modes.isShuangpin() ? state.input.tones : state.parse.parsedTones;
     std::vector<std::string> syllables;
     for (int i = 0; i < entry.numSyllables(); ++i) {
-        const std::string code = spokenCode(state.dicts, entry, i);
-        syllables.push_back(toneAt(tones, start + syllables.size()) > 0 ? code : toneless(code));
+        syllables.push_back(withTypedTone(spokenCode(state.dicts, entry, i),
+                                          toneAt(tones, start + syllables.size())));
     }
     return join(syllables, " ");
 }

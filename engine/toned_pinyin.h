@@ -14,8 +14,8 @@ namespace zavu {
 std::string spokenCode(const Dictionaries& dicts, const DictEntry& entry, int syllable);
 bool isFiledUnderInitial(const DictEntry& entry);
 
-// The syllables separated by spaces, with a tone only where the user typed one. `start` is the
-// position of the entry's first syllable in the input.
+// The syllables separated by spaces, each with the tone that the user typed for it and none where
+// none was typed. `start` is the position of the entry's first syllable in the input.
 std::string entryPinyinForLearn(const InputState& state, const DictEntry& entry, std::size_t start);
 
 // For a word created in Shuangpin: the typed syllables joined, each with the tone that was typed

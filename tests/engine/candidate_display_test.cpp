@@ -88,6 +88,9 @@ TEST_F(CandidateDisplayTest, TonesComeFromTheDictionaryForWordsMadeAndFromTheKey
     type("xidongvxi");
     EXPECT_EQ(entryPinyinForLearn(state, suffixRecord, 0), "fi");
     EXPECT_EQ(entryPinyinForLearn(state, word, 1), "dong1 fi");
+    // The tone typed, not the one the word is stored with.
+    type("xidongyxi");
+    EXPECT_EQ(entryPinyinForLearn(state, word, 1), "dong4 fi");
 }
 
 // The word list files the commonest characters under their initial alone as well.

@@ -299,6 +299,8 @@ TEST_F(ShippedWordListTest, NoCandidateBreaksATypedToneBeforeOneThatKeepsThem) {
         type(keys);
         EXPECT_EQ(brokenTone(state, typedTones(state)), "") << keys << ": " << shown(1);
     }
+    type("nixhaoxshijiey");
+    EXPECT_EQ(candidateWithPinyin(state, state.list.cands.front()), "你好世界(nǐhǎoshijiè)");
 }
 
 // Words of the list alone and two by two, and two characters where no word has both, typed with a
