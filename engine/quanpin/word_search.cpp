@@ -325,7 +325,6 @@ void addWordsWithoutLastSyllable(Pipeline& run, const ParsedInput& parsed) {
         const DictEntry& entry = run.entryOf(result);
         // The search gives the pairs of another cut too, such as 鳕鱼按 for xue yuan.
         if (!isPlainWord(result) || std::cmp_not_equal(entry.numSyllables(), head.size()) ||
-            entry.isLongerThan(static_cast<int>(head.size())) ||
             !carriesTypedTones(entry, parsed.syllableTones)) {
             continue;
         }
