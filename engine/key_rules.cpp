@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "lexicon/key_index.h"
 #include "lexicon/spelling.h"
 #include "userdata/config.h"
 
@@ -96,6 +97,15 @@ bool isFuzzyPairOn(char initial) {
 
 std::string fuzzyInitialVariant(std::string_view syllable) {
     return !syllable.empty() && isFuzzyPairOn(syllable.front()) ? retroflexTwin(syllable) : "";
+}
+
+std::string tonedKey(const KeyIndex& index, const std::string& syllable, int tone) {
+    if (tone == 0) return syllable;
+    for (const std::string& spelling : {syllable, fuzzyInitialVariant(syllable)}) {
+        std::string key = spelling + std::to_string(tone);
+        if (!spelling.empty() && !index.find(key).empty()) return key;
+    }
+    return syllable;
 }
 
 Readings readingsWithFuzzyTwin(std::string_view syllable) {

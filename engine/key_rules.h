@@ -11,6 +11,8 @@
 // What a key means under the settings in g_config.
 namespace zavu {
 
+class KeyIndex;
+
 // The scheme types zh, ch or sh with v, so that the V mode takes Shift+V.
 bool schemeUsesV();
 char vKeyForScheme();
@@ -47,6 +49,9 @@ bool isSchemeCWithoutTones();
 bool isFuzzyPairOn(char initial);
 // The syllable's retroflexTwin while its pair is on, else empty.
 std::string fuzzyInitialVariant(std::string_view syllable);
+// The key of the syllable's characters in the tone typed after it, or of its twin's where only the
+// twin has that tone; the syllable itself where neither has, or no tone was typed.
+std::string tonedKey(const KeyIndex& index, const std::string& syllable, int tone);
 // A typed syllable, then that variant where it is a syllable too, in decomposed spelling.
 Readings readingsWithFuzzyTwin(std::string_view syllable);
 // The initial of the syllable's fuzzy twin while its pair is on: zh for zi, z for zhi; else empty.

@@ -33,16 +33,6 @@ bool hasWordOfTypedLength(const Pipeline& run) {
     });
 }
 
-// With the tone typed after it, where the dictionary has the syllable or its twin in that tone.
-std::string tonedKey(const KeyIndex& index, const std::string& syllable, int tone) {
-    if (tone == 0) return syllable;
-    for (const std::string& spelling : {syllable, fuzzyInitialVariant(syllable)}) {
-        std::string key = spelling + std::to_string(tone);
-        if (!spelling.empty() && !index.find(key).empty()) return key;
-    }
-    return syllable;
-}
-
 // The best word of the syllables that carries the tones typed for them, provided that it has as
 // many syllables. A character is filed under its syllable with its tone and under the bare
 // syllable, where it would go with any tone, so a typed tone looks it up under the first.

@@ -336,8 +336,11 @@ void addWordsWithoutLastSyllable(Pipeline& run, const ParsedInput& parsed) {
 
 void addFirstSyllableCharacters(Pipeline& run, const ParsedInput& parsed) {
     if (run.state.parse.parsedSyllables.size() < 2 || !parsed.hasSyllables()) return;
-    const std::string& syllable = parsed.decomposedSyllables.front();
-    MatchList found = run.search(syllable, {.tone = toneAt(parsed.syllableTones, 0)});
+    // Typed flat, the tone may be one that only the twin has: suny for 顺.
+    const int tone = toneAt(parsed.syllableTones, 0);
+    const std::string syllable =
+        stripDigits(tonedKey(run.dict().keyIndex(), parsed.decomposedSyllables.front(), tone));
+    MatchList found = run.search(syllable, {.tone = tone});
     keepWordsIf(run.dict(), found, [&](const DictEntry& entry) {
         return entry.numSyllables() == 1 && tonelessEquals(entry.syllableCode(0), syllable);
     });

@@ -295,12 +295,14 @@ TEST_F(ShippedWordListTest, NoCandidateBreaksATypedToneBeforeOneThatKeepsThem) {
                  {"nihaoshijiey", "你好世界"},
                  {"jivbukexshishiwbuzaiylai", "机不可失时不再来"}});
     for (const std::string_view keys : {"nixhaoxshijiey", "huywo", "baxway", "guaxyoy", "maxwo",
-                                        "huyni", "huxni", "jivbukexshishiwbuzaiylai"}) {
+                                        "huyni", "huxni", "sunybie", "jivbukexshishiwbuzaiylai"}) {
         type(keys);
         EXPECT_EQ(brokenTone(state, typedTones(state)), "") << keys << ": " << shown(1);
     }
     type("nixhaoxshijiey");
     EXPECT_EQ(candidateWithPinyin(state, state.list.cands.front()), "你好世界(nǐhǎoshijiè)");
+    // Only seven syllables of it are stored, and it is still offered for all eight.
+    EXPECT_THAT(shownFor("telinidaheduobage"), HasSubstr("特立尼达和多巴哥"));
 }
 
 // Words of the list alone and two by two, and two characters where no word has both, typed with a
