@@ -4,6 +4,7 @@
 
 #include "engine/orderings.h"
 #include "engine/result_filters.h"
+#include "engine/word_fit.h"
 
 namespace zavu {
 namespace {
@@ -64,6 +65,35 @@ void rerankByCoverage(Pipeline& run) {
     });
 }
 
+// Whether the candidate reads a syllable in another tone than the one typed there. A syllable
+// stored without a tone tells nothing, and breaks none.
+bool breaksTypedTone(const Pipeline& run, const MatchResult& result, std::span<const int> tones) {
+    bool breaks = false;
+    forEachWord(run.dict(), result, [&](const DictEntry& word, std::size_t offset) {
+        for (int i = 0; i < word.numSyllables(); ++i) {
+            const int typed = toneAt(tones, offset + static_cast<std::size_t>(i));
+            const int stored =
+                word.numSyllables() == 1 ? storedTone(word) : lastTone(word.syllableCode(i));
+            breaks = breaks || (typed > 0 && stored > 0 && stored != typed);
+        }
+    });
+    return breaks;
+}
+
+// Whatever found them, the words that break a typed tone come after those that keep them all.
+// Where a suffix letter was also read as a syllable of its own, a tone typed after it belongs to
+// the syllable before it in one reading and to the letter's in the other, so neither is moved.
+void putBrokenTonesLast(Pipeline& run) {
+    const QuanpinParse& parse = run.state.parse;
+    if (run.state.modes.isShuangpin() || !parse.parsedHasTone ||
+        parse.parsedTones.size() != parse.parsedSyllables.size()) {
+        return;
+    }
+    std::ranges::stable_partition(run.results, [&](const MatchResult& result) {
+        return !breaksTypedTone(run, result, parse.parsedTones);
+    });
+}
+
 }  // namespace
 
 void applyFinalOrder(Pipeline& run) {
@@ -72,6 +102,7 @@ void applyFinalOrder(Pipeline& run) {
     appendAbbreviations(run);
     rerankByCoverage(run);
     dupCharsFilter(run.dict(), run.results);
+    putBrokenTonesLast(run);
 }
 
 void sevenSylFilter(Pipeline& run) {

@@ -250,19 +250,24 @@ TEST_F(ShippedWordListTest, AHomophoneChosenThreeTimesComesFirst) {
     }
 }
 
-// Where the typed tone at a position is broken by the first candidate: a syllable stored in
-// another tone, or a character's record without tone when the word list has the character in
-// other tones under the syllable but not in that one. Empty when it keeps every typed tone.
-std::string brokenTone(const InputState& state, const std::vector<int>& tones) {
+std::vector<int> typedTones(const InputState& state) {
+    return state.modes.isShuangpin() ? state.input.tones : state.parse.parsedTones;
+}
+
+// Where a typed tone is broken by the candidate: a syllable stored in another tone, or a
+// character's record without tone when the word list has the character in other tones under the
+// syllable but not in that one. Empty when it keeps every typed tone.
+std::string brokenTone(const InputState& state, std::size_t candidate = 0) {
     const MainDict& dict = state.dicts.mainDict;
-    if (state.list.cands.empty()) return {};
+    const std::vector<int> tones = typedTones(state);
+    if (candidate >= state.list.cands.size()) return {};
     const auto filedIn = [&](const std::string& syllable, std::string_view character, int tone) {
         return std::ranges::any_of(
             dict.keyIndex().find(syllable + std::to_string(tone)),
             [&](EntryIndex index) { return dict.entryAt(index).wordText() == character; });
     };
     std::size_t position = 0;
-    for (const ComposeSegment& word : wordsOfCandidate(dict, state.list.cands.front())) {
+    for (const ComposeSegment& word : wordsOfCandidate(dict, state.list.cands[candidate])) {
         if (word.entry < 0) {
             position += static_cast<std::size_t>(word.syllables);
             continue;
@@ -284,10 +289,6 @@ std::string brokenTone(const InputState& state, const std::vector<int>& tones) {
     return {};
 }
 
-std::vector<int> typedTones(const InputState& state) {
-    return state.modes.isShuangpin() ? state.input.tones : state.parse.parsedTones;
-}
-
 // Two-part candidates honour the tone of their first character as much as that of their last, and
 // a word longer than its stored syllables is held to the tones typed for them.
 TEST_F(ShippedWordListTest, NoCandidateBreaksATypedToneBeforeOneThatKeepsThem) {
@@ -297,7 +298,18 @@ TEST_F(ShippedWordListTest, NoCandidateBreaksATypedToneBeforeOneThatKeepsThem) {
     for (const std::string_view keys : {"nixhaoxshijiey", "huywo", "baxway", "guaxyoy", "maxwo",
                                         "huyni", "huxni", "sunybie", "jivbukexshishiwbuzaiylai"}) {
         type(keys);
-        EXPECT_EQ(brokenTone(state, typedTones(state)), "") << keys << ": " << shown(1);
+        EXPECT_EQ(brokenTone(state), "") << keys << ": " << shown(1);
+    }
+    // Nor does any candidate of the page, also a character that takes two syllables: gu and yi
+    // spell gui, which 鬼 is read as in another tone.
+    for (const std::string_view keys : {"guyyi", "zhuxyi", "kexyix", "huxni", "nixhaoxshijiey"}) {
+        type(keys);
+        bool broken = false;
+        for (std::size_t i = 0; std::cmp_less(i, pageLimit()); ++i) {
+            const bool breaks = !brokenTone(state, i).empty();
+            EXPECT_FALSE(broken && !breaks) << keys << ": " << shown(i + 1);
+            broken = broken || breaks;
+        }
     }
     type("nixhaoxshijiey");
     EXPECT_EQ(candidateWithPinyin(state, state.list.cands.front()), "你好世界(nǐhǎoshijiè)");
@@ -372,7 +384,7 @@ TEST_F(ShippedWordListTest, NoFirstCandidateBreaksATypedTone) {
         for (const std::string& syllables : inputs) {
             const std::string keys = speller.keysOf(syllables, {.tones = true});
             type(keys);
-            const std::string where = brokenTone(state, typedTones(state));
+            const std::string where = brokenTone(state);
             EXPECT_EQ(where, "") << syllables << " typed " << keys << " gives " << shown(1);
         }
     }
