@@ -329,10 +329,9 @@ void composeUnfinishedInput(Pipeline& run, const ParsedInput& parsed, bool userW
             (!read.empty() && !reading->beginsWith(dict.entryAt(left).wordText(), leftLength))) {
             continue;
         }
-        const std::optional<MatchResult> pair =
-            composeTwoHalves(dict, left,
-                             bestWordGoingOn(dict, syllables.last(going), rest,
-                                             tonesFrom(tones, leftLength)));
+        const std::optional<MatchResult> pair = composeTwoHalves(
+            dict, left,
+            bestWordGoingOn(dict, syllables.last(going), rest, tonesFrom(tones, leftLength)));
         if (pair && changesReading(*pair) && (!best || pair->score > best->score)) best = pair;
     }
     if (!best || candidateTexts(dict, run.results).contains(candidateText(dict, *best))) return;
