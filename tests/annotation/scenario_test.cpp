@@ -314,7 +314,7 @@ void expectTypedAheadAsSlowly(const Options& options, const std::string& start,
 
 // Whatever the user types while an output is written waits for it, and the document ends as if
 // they had typed it afterwards.
-TEST(DuringAnOutput, TypingAheadGivesWhatTypingSlowlyGives) {
+void expectTypingAheadAsSlowly(ControlKind control) {
     const TypedAhead rows[] = {
         // All in the queue before the first output; the second word comes while the keys after
         // it are still there.
@@ -360,25 +360,32 @@ TEST(DuringAnOutput, TypingAheadGivesWhatTypingSlowlyGives) {
          {{"ZAVU_HOST_SIZE", "210x300"}},
          {{{"<Space>", kZhongGuo}}, {{"<Space>", ",", ".<Hold Shift>", "1<Release Shift>"}}}},
     };
-    for (const ControlKind control : {ControlKind::Edit, ControlKind::RichEdit}) {
-        for (const std::string& mode : {kAboveCharacters, kAboveWord}) {
-            for (const TypedAhead& row : rows) {
-                const bool shown = mode == kAboveCharacters && &row == &rows[0];
-                expectTypedAheadAsSlowly({.control = control}, row.before + mode + "nixhaox", row,
-                                         !shown ? ""
-                                         : control == ControlKind::Edit
-                                             ? "annotation_typed_ahead"
-                                             : "annotation_typed_ahead_rich");
-            }
-            for (const CaretPlace& place : places) {
-                SCOPED_TRACE(place.name);
-                for (const TypedAhead& row : place.rows) {
-                    expectTypedAheadAsSlowly({.control = control, .environment = place.environment},
-                                             place.before + mode + "nixhaox", row);
-                }
+    for (const std::string& mode : {kAboveCharacters, kAboveWord}) {
+        for (const TypedAhead& row : rows) {
+            const bool shown = mode == kAboveCharacters && &row == &rows[0];
+            expectTypedAheadAsSlowly({.control = control}, row.before + mode + "nixhaox", row,
+                                     !shown ? ""
+                                     : control == ControlKind::Edit
+                                         ? "annotation_typed_ahead"
+                                         : "annotation_typed_ahead_rich");
+        }
+        for (const CaretPlace& place : places) {
+            SCOPED_TRACE(place.name);
+            for (const TypedAhead& row : place.rows) {
+                expectTypedAheadAsSlowly({.control = control, .environment = place.environment},
+                                         place.before + mode + "nixhaox", row);
             }
         }
     }
+}
+
+TEST(DuringAnOutput, TypingAheadGivesWhatTypingSlowlyGives) {
+    expectTypingAheadAsSlowly(ControlKind::Edit);
+}
+
+// As long as the rest of the annotation tests together, so it runs beside them.
+TEST(TypingAheadInRichEdit, GivesWhatTypingSlowlyGives) {
+    expectTypingAheadAsSlowly(ControlKind::RichEdit);
 }
 
 TEST(DuringAnOutput, AHostThatEchoesNoKeyStillGetsEverything) {
