@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "base/text.h"
 #include "lexicon/shuangpin_decoder.h"
 #include "tests/fuzz/fuzz_target.h"
 #include "userdata/config_file.h"
@@ -14,8 +15,10 @@ void zavu::fuzzOne(std::string_view bytes) {
     applyDecoderSettings(config);
     for (const char* keys : {"zc", "xd", "m;", "uz"}) require(!decodeShuangpin(keys).empty());
     require(saveConfig(config, file));
+    // It is JSON in the encoding it came in.
     const std::string saved = readWholeFile(file).bytes;
-    require(nlohmann::json::accept(saved));
+    const std::optional<DecodedText> text = decodeText(saved);
+    require(text && nlohmann::json::accept(text->text));
     require(loadConfig(config, file) == ReadStatus::Ok);
     // Every text is written so that it reads back as itself.
     require(saveConfig(config, file) && readWholeFile(file).bytes == saved);
