@@ -39,6 +39,19 @@ inline EntryIndex bestWeightedEntry(const MainDict& dict, std::span<const EntryI
     return best == entries.end() ? kNoEntry : *best;
 }
 
+// The same among the entries that `fits`.
+template <typename Fits>
+EntryIndex bestWeightedEntry(const MainDict& dict, std::span<const EntryIndex> entries, Fits fits) {
+    EntryIndex best = kNoEntry;
+    for (const EntryIndex index : entries) {
+        const DictEntry& entry = dict.entryAt(index);
+        if (fits(entry) && (best < 0 || entry.baseScore() > dict.entryAt(best).baseScore())) {
+            best = index;
+        }
+    }
+    return best;
+}
+
 // Where the dictionary's index is looked for, ready made. The file is optional: it saves every
 // application the time and the memory for building its own.
 Path indexPathOf(Path dictionary);

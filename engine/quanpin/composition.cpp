@@ -41,14 +41,9 @@ EntryIndex halfOf(const MainDict& dict, std::span<const std::string> syllables,
     const std::string key = syllables.size() == 1
                                 ? tonedKey(dict.keyIndex(), syllables.front(), toneAt(tones, 0))
                                 : join(syllables);
-    EntryIndex best = kNoEntry;
-    for (const EntryIndex index : dict.keyIndex().find(key)) {
-        const DictEntry& word = dict.entryAt(index);
-        if (carriesTypedTones(word, tones) &&
-            (best < 0 || word.baseScore() > dict.entryAt(best).baseScore())) {
-            best = index;
-        }
-    }
+    const EntryIndex best = bestWeightedEntry(
+        dict, dict.keyIndex().find(key),
+        [tones](const DictEntry& word) { return carriesTypedTones(word, tones); });
     if (best < 0) return kNoEntry;
     const DictEntry& word = dict.entryAt(best);
     const bool fits =
