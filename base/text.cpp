@@ -118,10 +118,6 @@ bool beginsWithOtherMark(std::string_view bytes) {
            bytes.starts_with(kUtf32Marks[1]);
 }
 
-bool isWellFormedUtf8(std::string_view text) {
-    return toUtf8(toWide(text)) == text;
-}
-
 constexpr bool hasMark(TextEncoding encoding) {
     return encoding == TextEncoding::Utf16LittleEndian || encoding == TextEncoding::Utf16BigEndian;
 }
@@ -217,6 +213,10 @@ std::string withLineFeeds(std::string_view text) {
         if (!line.end.empty()) result += '\n';
     }
     return result;
+}
+
+bool isWellFormedUtf8(std::string_view text) {
+    return toUtf8(toWide(text)) == text;
 }
 
 std::optional<DecodedText> decodeText(std::string_view bytes, Utf8Bytes utf8) {

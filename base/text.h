@@ -24,6 +24,8 @@ namespace zavu {
 std::wstring toWide(std::string_view utf8);
 std::string toUtf8(std::wstring_view utf16);
 std::string toUtf8(char32_t codePoint);
+// Whether the bytes are UTF-8 that converts without a replacement, as a legacy code page does not.
+bool isWellFormedUtf8(std::string_view text);
 
 // Bytes of the UTF-8 sequence that `lead` begins; 1 for a byte that begins none.
 constexpr std::size_t utf8SequenceLength(char lead) {

@@ -156,7 +156,7 @@ JsonValue valueAt(std::string_view text, std::size_t at) {
         ScannedString string = scanString(text, at);
         if (!string.text || !endsValue(text, skipBlanks(text, string.end))) return {};
         // JSON's texts are Unicode: the bytes of a legacy code page make none.
-        if (toUtf8(toWide(*string.text)) != *string.text) return {};
+        if (!isWellFormedUtf8(*string.text)) return {};
         return {Kind::Text, std::move(*string.text)};
     }
     if (text[at] == '{') return {Kind::Object};
