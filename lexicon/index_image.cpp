@@ -10,7 +10,7 @@ namespace zavu {
 namespace {
 
 // Raise it with any change to the layout or to the keys, so that older images are not used.
-constexpr std::uint64_t kImageVersion = 2;
+constexpr std::uint64_t kImageVersion = 3;
 
 // The image is this, the keys, the character keys, the slots, the keys' entries and their texts.
 struct Header {
@@ -98,6 +98,12 @@ void appendJoinedKey(std::string& key, const DictEntry& entry) {
 
 void appendInitials(std::string& key, const DictEntry& entry) {
     for (int i = 0; i < entry.numSyllables(); ++i) key += entry.syllableCode(i).substr(0, 1);
+}
+
+// The letters of a syllable code that tonelessEquals compares.
+std::size_t spellingLength(std::string_view code) {
+    return static_cast<std::size_t>(
+        std::ranges::count_if(code, [](char c) { return !endsSyllable(c); }));
 }
 
 // Bytes from `offset` on as a number that orders as they do.
@@ -205,7 +211,13 @@ private:
         for (const Filing& filing : run) {
             const DictEntry& entry = m_entries[static_cast<std::size_t>(filing.entry)];
             key.highestFrequency = std::max(key.highestFrequency, entry.frequency());
-            key.fewestSyllables = std::min<std::uint16_t>(key.fewestSyllables, filing.syllables);
+            key.fewestSyllables = std::min(key.fewestSyllables, filing.syllables);
+            key.mostSyllables = std::max(key.mostSyllables, filing.syllables);
+            const int measured = std::min<int>(entry.numSyllables(), IndexKey::kMeasuredSyllables);
+            for (int i = 0; i < measured; ++i) {
+                key.syllableLengths[static_cast<std::size_t>(i)] |=
+                    IndexKey::lengthBit(spellingLength(entry.syllableCode(i)));
+            }
         }
         return key;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -20,14 +22,26 @@ public:
     IndexKey(const IndexKey&) = delete;
     IndexKey& operator=(const IndexKey&) = delete;
 
+    // The first syllables whose lengths a key keeps.
+    static constexpr std::size_t kMeasuredSyllables = 4;
+
     struct Fields {
         std::uint32_t textDistance = 0;
         std::uint32_t entriesDistance = 0;
         std::uint32_t entryCount = 0;
         std::uint32_t highestFrequency = 0;
         std::uint16_t length = 0;
-        std::uint16_t fewestSyllables = DictEntry::kMaxSyllables;
+        std::uint8_t fewestSyllables = DictEntry::kMaxSyllables;
+        std::uint8_t mostSyllables = 0;
+        // For each of the first syllables, the lengthBit of each entry's syllable there.
+        std::array<std::uint8_t, kMeasuredSyllables> syllableLengths{};
     };
+
+    // A bit for the length of a syllable's spelling: its letters without the tone, as
+    // tonelessEquals compares them. All lengths from 7 on share one.
+    static constexpr std::uint8_t lengthBit(std::size_t letters) {
+        return static_cast<std::uint8_t>(1u << std::min<std::size_t>(letters, 7));
+    }
 
     std::string_view text() const { return {at(m_fields.textDistance), m_fields.length}; }
     bool isInitials() const { return text().starts_with(kAbbrPrefix); }
@@ -38,7 +52,21 @@ public:
     }
     // Among those entries, so that a search can pass over the key without reading one of them.
     int fewestSyllables() const { return m_fields.fewestSyllables; }
+    // Whether an entry may have more syllables than `count`; one of the most that an entry stores
+    // may have more than it stores.
+    bool mayHaveMoreSyllablesThan(std::size_t count) const {
+        return m_fields.mostSyllables > count || m_fields.mostSyllables == DictEntry::kMaxSyllables;
+    }
     std::uint32_t highestFrequency() const { return m_fields.highestFrequency; }
+    // Whether an entry may have at each position a syllable of a length allowed there:
+    // `lengths[i]` holds the lengthBit of each length allowed at syllable i. Past the measured
+    // syllables any length is allowed.
+    bool mayHaveSyllableLengths(std::span<const std::uint8_t> lengths) const {
+        for (std::size_t i = 0; i < std::min(lengths.size(), kMeasuredSyllables); ++i) {
+            if ((m_fields.syllableLengths[i] & lengths[i]) == 0) return false;
+        }
+        return true;
+    }
 
 private:
     const char* at(std::uint32_t distance) const {

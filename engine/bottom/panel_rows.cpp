@@ -12,6 +12,15 @@ void PanelRows::add(std::string_view text, std::string pinyin) {
     pinyins.push_back(std::move(pinyin));
 }
 
+WordShape::WordShape(std::size_t syllables, std::span<const Readings> positions)
+    : m_syllables(syllables), m_measured(std::min(positions.size(), m_lengths.size())) {
+    for (std::size_t i = 0; i < m_measured; ++i) {
+        for (const std::string& reading : positions[i]) {
+            m_lengths[i] |= IndexKey::lengthBit(reading.size());
+        }
+    }
+}
+
 void FrequentWords::add(Word word) {
     m_words.push_back(word);
     if (m_words.size() == 3 * PanelRows::kMaxRows) keepBest();

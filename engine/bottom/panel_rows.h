@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -27,6 +29,23 @@ private:
     TextSet m_listed{kMaxRows};
 };
 
+// What every word sought has, so that a key where none has it is passed over unread: more
+// syllables than `syllables`, and one of the readings at each of the positions given.
+class WordShape {
+public:
+    explicit WordShape(std::size_t syllables, std::span<const Readings> positions = {});
+
+    bool mayBeIn(const IndexKey& key) const {
+        return key.mayHaveMoreSyllablesThan(m_syllables) &&
+               key.mayHaveSyllableLengths({m_lengths.data(), m_measured});
+    }
+
+private:
+    std::size_t m_syllables;
+    std::array<std::uint8_t, IndexKey::kMeasuredSyllables> m_lengths{};
+    std::size_t m_measured = 0;
+};
+
 // The most frequent dictionary words of those offered, enough to fill a list. One letter offers
 // tens of thousands, so a word too rare to make the list is not even tested. A phrase made by rule
 // is no word to browse.
@@ -46,11 +65,11 @@ public:
         }
     }
 
-    // The words whose joined spelling begins with the prefix.
+    // The words of the shape whose joined spelling begins with the prefix.
     template <typename Fits>
-    void collectSpelled(std::string_view prefix, Fits fits) {
+    void collectSpelled(std::string_view prefix, const WordShape& shape, Fits fits) {
         for (const IndexKey& key : m_dict.keyIndex().keysWithPrefix(prefix)) {
-            if (!key.isInitials()) collect({&key, 1}, fits);
+            if (shape.mayBeIn(key) && !key.isInitials()) collect({&key, 1}, fits);
         }
     }
 

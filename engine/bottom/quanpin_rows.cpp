@@ -123,7 +123,8 @@ void addLongWordsByInitials(const InputState& state, PanelRows& rows) {
     });
     if (!parsed.empty()) {
         words.collectSpelled(
-            parse.codeBase, [&](const DictEntry& entry) { return extendsReadings(entry, parsed); });
+            parse.codeBase, WordShape(parsed.size(), parsed),
+            [&](const DictEntry& entry) { return extendsReadings(entry, parsed); });
     }
     addUserWordsByInitials(state, rows);
     words.addTo(rows);
@@ -143,8 +144,10 @@ void collectBySyllables(const QuanpinParse& parse, const KeyIndex& index, Freque
     if (!contains(prefixes, parse.codeBase)) prefixes.push_back(parse.codeBase);
 
     const bool settled = cutIsSettled(parse);
+    const WordShape shape =
+        settled ? WordShape(positions.size(), positions) : WordShape(positions.size());
     for (const std::string& prefix : prefixes) {
-        words.collectSpelled(prefix, [&](const DictEntry& entry) {
+        words.collectSpelled(prefix, shape, [&](const DictEntry& entry) {
             if (!settled) return entry.numSyllables() > std::ssize(positions);
             return extendsReadings(entry, positions) && carriesTypedTones(entry, parse.parsedTones);
         });
@@ -155,9 +158,9 @@ void collectByOtherCuts(const QuanpinParse& parse, FrequentWords& words) {
     for (const std::vector<std::string>& syllables : parse.altSegmentations) {
         std::vector<Readings> positions;
         for (const std::string& syllable : syllables) positions.push_back({syllable});
-        words.collectSpelled(join(syllables), [&](const DictEntry& entry) {
-            return extendsReadings(entry, positions);
-        });
+        words.collectSpelled(
+            join(syllables), WordShape(positions.size(), positions),
+            [&](const DictEntry& entry) { return extendsReadings(entry, positions); });
     }
 }
 
@@ -210,7 +213,9 @@ void addQuanpinAbbreviations(const InputState& state, PanelRows& rows) {
     };
     if (segments.size() == 1 && segments.front().isSyllable) {
         // Far fewer words begin with the syllable than with its initial.
-        words.collectSpelled(keyBeginningOf(segments.front().spelling), fits);
+        const std::vector<Readings> spelled{{segments.front().spelling}};
+        words.collectSpelled(keyBeginningOf(segments.front().spelling), WordShape(1, spelled),
+                             fits);
     } else {
         words.collect(keysOfLongerWords(dict, parse.initialsCode), fits);
     }

@@ -82,6 +82,7 @@ public:
             prefixesInIndex(dicts.mainDict.keyIndex(), m_completed);
         for (const std::string& prefix : prefixes) {
             words.collectSpelled(prefix + m_pendingLetters,
+                                 WordShape(static_cast<std::size_t>(m_typedCount)),
                                  [this](const DictEntry& entry) { return fits(entry); });
         }
         words.addTo(rows);

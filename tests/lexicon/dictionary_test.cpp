@@ -101,6 +101,37 @@ TEST_F(Dictionary, IndexesEachKindOfKey) {
     EXPECT_EQ(dict.keyIndex().syllablesByInitial('h'), Readings{"huar"});
 }
 
+// A search for longer words, or for words of certain syllables, passes over a key by these alone.
+TEST_F(Dictionary, AKeyTellsHowLongItsWordsAndTheirSyllablesMayBe) {
+    ASSERT_TRUE(load(fixtureDict(kWords)));
+    const auto key = [&](std::string_view text) -> const IndexKey& {
+        return dict.keyIndex().keysWithPrefix(text).front();
+    };
+    const auto lengths = [](std::initializer_list<std::size_t> letters) {
+        std::vector<std::uint8_t> bits;
+        for (const std::size_t count : letters) bits.push_back(IndexKey::lengthBit(count));
+        return bits;
+    };
+    EXPECT_TRUE(key("zhongguo").mayHaveMoreSyllablesThan(1));
+    EXPECT_FALSE(key("zhongguo").mayHaveMoreSyllablesThan(2));
+    EXPECT_TRUE(key("zhongguo").mayHaveSyllableLengths(lengths({5, 3})));
+    EXPECT_FALSE(key("zhongguo").mayHaveSyllableLengths(lengths({5, 4})));
+    EXPECT_FALSE(key("zhongguo").mayHaveSyllableLengths(lengths({4})));
+    // Past the syllables given any length will do, but there must be a syllable at each given.
+    EXPECT_TRUE(key("zhongguoren").mayHaveSyllableLengths(lengths({5})));
+    EXPECT_TRUE(key("zhongguoren").mayHaveSyllableLengths(lengths({5, 3, 3})));
+    EXPECT_FALSE(key("zhongguoren").mayHaveSyllableLengths(lengths({5, 3, 3, 1})));
+    // A tone digit is no letter of the spelling; a marker letter is one, as the erhua r.
+    EXPECT_TRUE(key("zhong4").mayHaveSyllableLengths(lengths({5})));
+    EXPECT_TRUE(key("zhong4").mayHaveSyllableLengths(lengths({6})));
+    EXPECT_TRUE(key("huar1").mayHaveSyllableLengths(lengths({4})));
+    EXPECT_FALSE(key("huar1").mayHaveSyllableLengths(lengths({3})));
+
+    // Only seven syllables of a word are stored, so one of seven may have more than any count.
+    ASSERT_TRUE(load(fixtureDict(kWords).substr(0, 60) + std::string(156, 'a')));
+    EXPECT_TRUE(dict.keyIndex().sortedKeys().back().mayHaveMoreSyllablesThan(9));
+}
+
 TEST_F(Dictionary, APrebuiltIndexCountsOnlyWhileItAndTheWordsAreUnchanged) {
     const std::string words = fixtureDict(kWords);
     ASSERT_TRUE(load(words));
