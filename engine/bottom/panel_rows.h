@@ -65,6 +65,14 @@ public:
         }
     }
 
+    // Of those, the words of keys where words of the shape may be.
+    template <typename Fits>
+    void collect(std::span<const IndexKey> keys, const WordShape& shape, Fits fits) {
+        for (const IndexKey& key : keys) {
+            if (shape.mayBeIn(key)) collect({&key, 1}, fits);
+        }
+    }
+
     // The words of the shape whose joined spelling begins with the prefix.
     template <typename Fits>
     void collectSpelled(std::string_view prefix, const WordShape& shape, Fits fits) {

@@ -29,6 +29,16 @@ bool fitsSegments(CodeAt codeAt, Segments segments, std::size_t spelledOut) {
     return true;
 }
 
+// The shape of the words that extendsSegments takes: the syllables at the beginning are spelled.
+WordShape shapeExtending(Segments segments, std::size_t spelledOut) {
+    std::vector<Readings> spelled;
+    for (std::size_t i = 0; i < std::min(spelledOut, segments.size()) && segments[i].isSyllable;
+         ++i) {
+        spelled.push_back({segments[i].spelling});
+    }
+    return WordShape(segments.size(), spelled);
+}
+
 bool extendsSegments(const DictEntry& entry, Segments segments, std::size_t spelledOut) {
     const auto codeAt = [&entry](std::size_t i) { return entry.syllableCode(static_cast<int>(i)); };
     return entry.numSyllables() > std::ssize(segments) &&
@@ -118,9 +128,10 @@ void addLongWordsByInitials(const InputState& state, PanelRows& rows) {
     const std::size_t spelledOut = parsed.empty() ? parse.pinyinSegments.size() : parsed.size();
 
     FrequentWords words(dict);
-    words.collect(keysOfLongerWords(dict, parse.initialsCode), [&](const DictEntry& entry) {
-        return extendsSegments(entry, parse.pinyinSegments, spelledOut);
-    });
+    words.collect(keysOfLongerWords(dict, parse.initialsCode),
+                  shapeExtending(parse.pinyinSegments, spelledOut), [&](const DictEntry& entry) {
+                      return extendsSegments(entry, parse.pinyinSegments, spelledOut);
+                  });
     if (!parsed.empty()) {
         words.collectSpelled(
             parse.codeBase, WordShape(parsed.size(), parsed),
@@ -211,13 +222,12 @@ void addQuanpinAbbreviations(const InputState& state, PanelRows& rows) {
         return extendsSegments(entry, segments, segments.size()) &&
                carriesTypedTones(entry, parse.parsedTones);
     };
+    const WordShape shape = shapeExtending(segments, segments.size());
     if (segments.size() == 1 && segments.front().isSyllable) {
         // Far fewer words begin with the syllable than with its initial.
-        const std::vector<Readings> spelled{{segments.front().spelling}};
-        words.collectSpelled(keyBeginningOf(segments.front().spelling), WordShape(1, spelled),
-                             fits);
+        words.collectSpelled(keyBeginningOf(segments.front().spelling), shape, fits);
     } else {
-        words.collect(keysOfLongerWords(dict, parse.initialsCode), fits);
+        words.collect(keysOfLongerWords(dict, parse.initialsCode), shape, fits);
     }
     addUserWordsByInitials(state, rows);
     words.addTo(rows);
