@@ -66,6 +66,10 @@ public:
         parsed.suffixLetter = m_suffixLetter;
 
         std::vector<int> tones = tonesOfCut(parsed.typedSyllables, tonesAtEnd);
+        if (m_suffixLetter) {
+            parsed.suffixSyllableTones = tones;
+            parsed.suffixSyllableTones.push_back(suffixTone);
+        }
         if (tones.size() == 1) {
             if (suffixTone > 0) tones[0] = suffixTone;
             parsed.singleTone = tones[0];

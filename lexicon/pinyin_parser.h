@@ -31,6 +31,9 @@ struct ParsedInput {
     // The letters read with the suffix letter as a syllable of its own; empty when they do not.
     std::string altReadingText;
     std::vector<std::string> altReadingSyllables;
+    // The tones where the suffix letter is read as a syllable or as the beginning of one: one per
+    // typed syllable and one for that syllable, whose tone is the one typed after the letter.
+    std::vector<int> suffixSyllableTones;
     // Up to eight other complete cuts, in decomposed spelling.
     std::vector<std::vector<std::string>> segmentations;
 

@@ -139,7 +139,7 @@ public:
         addFuzzyCombinations();
         if (m_parsed.suffixLetter == 'r') appendResults(m_results, searchMainKey("r"));
         applySuffixLetter();
-        if (m_parse.parsedHasTone) qpToneMatchFilter(m_dict, m_results, m_parsed.syllableTones);
+        if (m_parse.parsedHasTone) qpToneMatchFilter(m_dict, m_results, m_parse.parsedTones);
         keepCharactersAsTyped();
         addAlternativeReading();
     }
@@ -263,11 +263,15 @@ private:
         strokeLetterFilter(m_dict, m_results, m_parsed.suffixLetter);
         if (!m_results.empty() || !m_parsed.hasSyllables()) return;
 
-        const std::string letter{m_parsed.suffixLetter};
-        m_results = searchLoosely(letter);
+        m_results = searchLoosely(std::string{m_parsed.suffixLetter});
         if (m_results.empty()) return;
-        m_parse.parsedSyllables.push_back(letter);
+        readSuffixLetterAsSyllable();
         m_parse.parsedHasRemainder = false;
+    }
+
+    void readSuffixLetterAsSyllable() {
+        m_parse.parsedSyllables.push_back({m_parsed.suffixLetter});
+        m_parse.parsedTones = m_parsed.suffixSyllableTones;
     }
 
     void keepCharactersAsTyped() {
@@ -292,7 +296,7 @@ private:
         if (found.empty()) return;
         prependResults(m_results, std::move(found));
         m_parse.parsedSyllables = m_parsed.typedSyllables;
-        m_parse.parsedSyllables.push_back({m_parsed.suffixLetter});
+        readSuffixLetterAsSyllable();
     }
 
     Pipeline& m_run;

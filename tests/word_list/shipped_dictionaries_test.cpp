@@ -295,14 +295,18 @@ TEST_F(ShippedWordListTest, NoCandidateBreaksATypedToneBeforeOneThatKeepsThem) {
     expectFirst({{"nixhaoxshijiey", "你好世界"},
                  {"nihaoshijiey", "你好世界"},
                  {"jivbukexshishiwbuzaiylai", "机不可失时不再来"}});
-    for (const std::string_view keys : {"nixhaoxshijiey", "huywo", "baxway", "guaxyoy", "maxwo",
-                                        "huyni", "huxni", "sunybie", "jivbukexshishiwbuzaiylai"}) {
+    for (const std::string_view keys :
+         {"nixhaoxshijiey", "huywo", "baxway", "guaxyoy", "maxwo", "huyni", "huxni", "sunybie",
+          "jivbukexshishiwbuzaiylai", "jiangew"}) {
         type(keys);
         EXPECT_EQ(brokenTone(state), "") << keys << ": " << shown(1);
     }
     // Nor does any candidate of the page, also a character that takes two syllables: gu and yi
     // spell gui, which 鬼 is read as in another tone.
-    for (const std::string_view keys : {"guyyi", "zhuxyi", "kexyix", "huxni", "nixhaoxshijiey"}) {
+    // A tone typed after a letter that can be read as the next syllable is that syllable's: jian
+    // and ge for 间隔, while 坚戈 is gē.
+    for (const std::string_view keys :
+         {"guyyi", "zhuxyi", "kexyix", "huxni", "nixhaoxshijiey", "jiangew"}) {
         type(keys);
         bool broken = false;
         for (std::size_t i = 0; std::cmp_less(i, pageLimit()); ++i) {
@@ -313,6 +317,8 @@ TEST_F(ShippedWordListTest, NoCandidateBreaksATypedToneBeforeOneThatKeepsThem) {
     }
     type("nixhaoxshijiey");
     EXPECT_EQ(candidateWithPinyin(state, state.list.cands.front()), "你好世界(nǐhǎoshijiè)");
+    type("jiangew");
+    EXPECT_EQ(candidateWithPinyin(state, state.list.cands.front()), "间隔(jiangé)");
     // Only seven syllables of it are stored, and it is still offered for all eight.
     EXPECT_THAT(shownFor("telinidaheduobage"), HasSubstr("特立尼达和多巴哥"));
 }
