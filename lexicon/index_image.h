@@ -52,8 +52,8 @@ public:
     }
     // Among those entries, so that a search can pass over the key without reading one of them.
     int fewestSyllables() const { return m_fields.fewestSyllables; }
-    // Whether an entry may have more syllables than `count`; one of the most that an entry stores
-    // may have more than it stores.
+    // Whether an entry may have more syllables than `count`. One with as many as an entry stores
+    // may have more.
     bool mayHaveMoreSyllablesThan(std::size_t count) const {
         return m_fields.mostSyllables > count || m_fields.mostSyllables == DictEntry::kMaxSyllables;
     }
