@@ -81,14 +81,9 @@ bool breaksTypedTone(const Pipeline& run, const MatchResult& result, std::span<c
 }
 
 // Whatever found them, the words that break a typed tone come after those that keep them all.
-// Where a suffix letter was also read as a syllable of its own, a tone typed after it belongs to
-// the syllable before it in one reading and to the letter's in the other, so neither is moved.
 void putBrokenTonesLast(Pipeline& run) {
     const QuanpinParse& parse = run.state.parse;
-    if (run.state.modes.isShuangpin() || !parse.parsedHasTone ||
-        parse.parsedTones.size() != parse.parsedSyllables.size()) {
-        return;
-    }
+    if (run.state.modes.isShuangpin() || !parse.parsedHasTone) return;
     std::ranges::stable_partition(run.results, [&](const MatchResult& result) {
         return !breaksTypedTone(run, result, parse.parsedTones);
     });
